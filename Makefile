@@ -1,0 +1,43 @@
+# The two commands of the README: `make run` and `make test`.
+# Everything else here is a step they share.
+
+BUILD      ?= build
+BUILD_SAN  ?= build-san
+DIR        ?= $(HOME)/Kelvaro
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: run test deps configure build test-main test-sanitized bench clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Starts the program with its working directory outside the checkout.
+run: build
+	@mkdir -p "$(DIR)"
+	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/kelvaro"
+
+test: test-main test-sanitized
+
+test-main: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The core tests again, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+test-sanitized: deps
+	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKELVARO_CORE_ONLY=ON -DKELVARO_SANITIZE=ON -DKELVARO_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_SAN) -j $(JOBS)
+	@cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD)/bench/kelvaro-bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN)

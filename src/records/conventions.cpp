@@ -1,0 +1,158 @@
+#include "records/conventions.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "storage/today.h"
+
+namespace kelvaro {
+namespace {
+
+// Characters from..from+count-1 (1-based, as the date forms are described),
+// as far as the text has them.
+std::string_view Chars(std::string_view text, std::size_t from, std::size_t count) {
+  if (from > text.size()) return {};
+  return text.substr(from - 1, count);
+}
+
+struct DateParts {
+  std::string_view day, month, year;
+};
+
+// Each part is the text before the next dot; the year is the rest.
+DateParts SplitDate(std::string_view text) {
+  DateParts parts;
+  std::size_t dot = text.find('.');
+  parts.day = text.substr(0, dot);
+  if (dot == std::string_view::npos) return parts;
+  text.remove_prefix(dot + 1);
+  dot = text.find('.');
+  parts.month = text.substr(0, dot);
+  if (dot == std::string_view::npos) return parts;
+  parts.year = text.substr(dot + 1);
+  return parts;
+}
+
+std::string DisplayedDate(const CalendarDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
+  return text;
+}
+
+}  // namespace
+
+std::string TwoDigits(int n) {
+  std::string text = std::to_string(n);
+  return text.size() < 2 ? "0" + text : text;
+}
+
+std::string NextNumber(std::string_view lastNumber) {
+  const CalendarDate today = Today();
+  const std::string month = TwoDigits(today.month);
+  int counter = 1;
+  if (!lastNumber.empty() && Chars(lastNumber, 3, 2) == month) counter = TextToInt(Chars(lastNumber, 5, 4)) + 1;
+  if (counter > 9999)
+    throw RecordNumberError("All 9999 numbers of this month are used; no new number can be given before next month.");
+  char number[16];
+  std::snprintf(number, sizeof number, "%s%s%04d", TwoDigits(today.year % 100).c_str(), month.c_str(), counter);
+  return number;
+}
+
+std::int16_t TextToInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return 0;
+  long value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return 0;
+    if (value <= std::numeric_limits<std::int16_t>::max()) value = value * 10 + (text[i] - '0');
+  }
+  // Out-of-range values saturate instead of wrapping around.
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  return static_cast<std::int16_t>(value);
+}
+
+std::string GroupedNumber(std::int32_t n) {
+  const std::string digits = std::to_string(n);
+  if (n < 0 || digits.size() < 4 || digits.size() > 9) return digits;
+  std::string text;
+  const std::size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+  text = digits.substr(0, head);
+  for (std::size_t i = head; i < digits.size(); i += 3) text += "." + digits.substr(i, 3);
+  return text;
+}
+
+std::string FormatReal(double r, int width, int decimals) {
+  char text[512];
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals, r);
+  return text;
+}
+
+std::string RealText(double r, int decimals) { return FormatReal(r, 0, decimals); }
+
+std::string PercentText(double r, int decimals) { return RealText(r, decimals) + " %"; }
+
+std::string PadRight(std::string_view text, std::size_t length) {
+  std::string result(text);
+  if (result.size() < length) result.append(length - result.size(), ' ');
+  return result;
+}
+
+bool TextMatches(std::string_view text, std::string_view filter) { return filter.empty() || text == filter; }
+
+bool ScoreInRange(std::string& minText, std::string& maxText, std::string_view valueText) {
+  if (minText.empty()) minText = "0";
+  if (maxText.empty()) maxText = "300";
+  const int value = TextToInt(valueText);
+  return TextToInt(minText) <= value && value <= TextToInt(maxText);
+}
+
+std::string DateToStored(std::string_view displayed) {
+  std::string stored;
+  stored += Chars(displayed, 7, 4);
+  stored += Chars(displayed, 4, 2);
+  stored += Chars(displayed, 1, 2);
+  return stored;
+}
+
+std::string StoredToDate(std::string_view stored) {
+  if (stored.size() != 8) return {};
+  std::string displayed;
+  displayed += stored.substr(6, 2);
+  displayed += '.';
+  displayed += stored.substr(4, 2);
+  displayed += '.';
+  displayed += stored.substr(0, 4);
+  return displayed;
+}
+
+std::string TodayText() { return DisplayedDate(Today()); }
+
+std::string YearBefore(std::string_view displayed) {
+  return std::string(Chars(displayed, 1, 6)) + std::to_string(TextToInt(Chars(displayed, 7, 4)) - 1);
+}
+
+int CompareDates(std::string_view a, std::string_view b) {
+  const int order = DateToStored(a).compare(DateToStored(b));
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+bool DateMatches(std::string_view date, std::string_view pattern) {
+  if (pattern.empty()) return true;
+  const DateParts value = SplitDate(date);
+  const DateParts wanted = SplitDate(pattern);
+  auto normalised = [](std::string_view part, std::size_t shortLength, const char* prefix) {
+    std::string text(part);
+    if (text != "*" && text.size() == shortLength) text = prefix + text;
+    return text;
+  };
+  auto matches = [](const std::string& want, std::string_view have) { return want == "*" || want == have; };
+  return matches(normalised(wanted.day, 1, "0"), value.day) && matches(normalised(wanted.month, 1, "0"), value.month) &&
+         matches(normalised(wanted.year, 2, "19"), value.year);
+}
+
+}  // namespace kelvaro

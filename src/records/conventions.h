@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+// The small conventions every part of the system shares: record numbers,
+// the stored and displayed forms of dates, and how numbers are written out.
+
+// The three table files, relative to the working directory.
+inline constexpr const char* kPlayerFileName = "DATEN\\PLAYER.DBF";
+inline constexpr const char* kCompDayFileName = "DATEN\\COMPDAY.DBF";
+inline constexpr const char* kGamesFileName = "DATEN\\GAMES.DBF";
+inline constexpr const char* kProductText = "Kelvaro 1.1";
+
+// Record numbers are 8 characters: two digits of the year, two of the month
+// and a four-digit counter ("94030017"), compared as texts.
+inline constexpr std::size_t kNumberLength = 8;
+
+// NextNumber refuses to make a number once the month's 9999 are used.
+class RecordNumberError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// n in decimal, with a leading 0 when shorter than two characters.
+std::string TwoDigits(int n);
+// The number for a new record after the last record's number (empty when
+// the table has no records), from today's month.
+std::string NextNumber(std::string_view lastNumber);
+// Decimal value after leading blanks; empty or malformed text gives 0.
+std::int16_t TextToInt(std::string_view text);
+// 1234567 -> "1.234.567" (for 4 to 9 digits).
+std::string GroupedNumber(std::int32_t n);
+// r with exactly `decimals` decimals, padded on the left to `width`.
+std::string FormatReal(double r, int width, int decimals);
+std::string RealText(double r, int decimals);
+// RealText followed by " %".
+std::string PercentText(double r, int decimals);
+std::string PadRight(std::string_view text, std::size_t length);
+// An empty filter matches everything, any other only the same text.
+bool TextMatches(std::string_view text, std::string_view filter);
+// Empty bounds become "0" and "300" (in the caller's texts); then
+// min <= value <= max.
+bool ScoreInRange(std::string& minText, std::string& maxText, std::string_view valueText);
+
+// Dates: stored "YYYYMMDD", displayed "DD.MM.YYYY".
+std::string DateToStored(std::string_view displayed);
+std::string StoredToDate(std::string_view stored);
+std::string TodayText();
+std::string YearBefore(std::string_view displayed);
+// -1, 0 or 1 as displayed date a is earlier than, equal to or later than b.
+int CompareDates(std::string_view a, std::string_view b);
+// A pattern "D.M.Y" whose parts may be "*"; day and month of one or two
+// digits, the year of two ("93" is 1993) or four.
+bool DateMatches(std::string_view date, std::string_view pattern);
+
+}  // namespace kelvaro

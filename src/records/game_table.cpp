@@ -1,0 +1,42 @@
+#include "records/game_table.h"
+
+namespace kelvaro {
+
+std::vector<DbfField> GameTable::Schema() {
+  std::vector<DbfField> fields = {MakeField("Game Nr", 'C', 8, 0, 0), MakeField("CDay Nr", 'C', 8, 0, 1),
+                                  MakeField("RNr", 'N', 2, 0, 2), MakeField("Player Nr", 'C', 8, 0, 3)};
+  for (int frame = 1; frame <= 10; ++frame) fields.push_back(MakeField("Fr" + std::to_string(frame), 'C', 2, 0, 3 + frame));
+  fields.push_back(MakeField("HCP", 'C', 1, 0, 14));
+  fields.push_back(MakeField("Score", 'N', 3, 0, 15));
+  return fields;
+}
+
+GameTable::GameTable(std::string fileName) : DbfTable(OpenOrCreate{}, std::move(fileName), Schema()) {}
+
+std::string GameTable::NewGameNumber() {
+  std::string last;
+  if (RecordCount() > 0 && Open()) {
+    ReadFieldFromFile(RecordCount() - 1, "Game Nr", last);
+    Close();
+  }
+  return NextNumber(last);
+}
+
+bool GameTable::ReadGame(std::int32_t index, GameRecord& game, char& deletedFlag) {
+  std::array<char, GameRecord::kRecordSize> record{};
+  if (SlotLength() != record.size() || !ReadRecord(index, record, deletedFlag)) return false;
+  game = GameRecord::FromRecord(record);
+  return true;
+}
+
+std::vector<GameRecord> GameTable::GamesWhere(std::string_view fieldName, std::string_view value) {
+  std::vector<GameRecord> games;
+  GameRecord game;
+  char deleted = ' ';
+  for (std::int32_t index = 0; FindNext(fieldName, value, index); ++index) {
+    if (ReadGame(index, game, deleted)) games.push_back(game);
+  }
+  return games;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,202 @@
+#include "records/player_table.h"
+
+#include <algorithm>
+
+#include "records/slot_text.h"
+
+namespace kelvaro {
+namespace {
+
+// Slots of a player record: Number 9, Name 21, Firstname 21, born 9, Gender 9.
+constexpr std::size_t kNumberSlot = 0, kNameSlot = 9, kFirstnameSlot = 30, kBornSlot = 51, kGenderSlot = 60;
+constexpr std::size_t kRecordSize = 69;
+
+// Offsets of the 66-byte entry.
+constexpr std::size_t kEntryBorn = 51, kEntryMale = 62, kEntryFemale = 64;
+
+std::string Cut(std::string text, std::size_t length) {
+  if (text.size() > length) text.resize(length);
+  return text;
+}
+
+// The entry as the list keeps it: every text within its field's capacity.
+PlayerEntry Fitted(PlayerEntry entry) {
+  entry.number = Cut(std::move(entry.number), 8);
+  entry.name = Cut(std::move(entry.name), 20);
+  entry.firstname = Cut(std::move(entry.firstname), 20);
+  entry.born = Cut(std::move(entry.born), 10);
+  return entry;
+}
+
+bool NumberBefore(const PlayerEntry& entry, std::string_view number) { return entry.number < number; }
+
+}  // namespace
+
+std::string PlayerEntry::FieldByKind(int kind) const {
+  switch (kind) {
+    case 0: return number;
+    case 1: return name;
+    case 2: return firstname;
+    case 3: return born;
+    default: return {};
+  }
+}
+
+std::array<char, PlayerEntry::kStreamSize> PlayerEntry::StreamForm() const {
+  std::array<char, kStreamSize> bytes{};
+  SetSlotText(bytes, kNumberSlot, 9, number);
+  SetSlotText(bytes, kNameSlot, 21, name);
+  SetSlotText(bytes, kFirstnameSlot, 21, firstname);
+  SetSlotText(bytes, kEntryBorn, 11, born);
+  auto put16 = [&](std::size_t at, std::int16_t v) {
+    bytes[at] = static_cast<char>(v & 0xFF);
+    bytes[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+  };
+  put16(kEntryMale, male);
+  put16(kEntryFemale, female);
+  return bytes;
+}
+
+PlayerEntry PlayerEntry::FromStream(std::span<const char, kStreamSize> bytes) {
+  auto get16 = [&](std::size_t at) {
+    return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+  };
+  PlayerEntry entry;
+  entry.number = SlotText(bytes, kNumberSlot, 9);
+  entry.name = SlotText(bytes, kNameSlot, 21);
+  entry.firstname = SlotText(bytes, kFirstnameSlot, 21);
+  entry.born = SlotText(bytes, kEntryBorn, 11);
+  entry.male = get16(kEntryMale);
+  entry.female = get16(kEntryFemale);
+  return entry;
+}
+
+std::vector<DbfField> PlayerTable::Schema() {
+  return {MakeField("Number", 'C', 8, 0, 0), MakeField("Name", 'C', 20, 0, 1), MakeField("Firstname", 'C', 20, 0, 2),
+          MakeField("born", 'D', 8, 0, 3), MakeField("Gender", 'C', 8, 0, 4)};
+}
+
+PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}, std::move(fileName), Schema()) {
+  if (!table_.Open()) return;
+  std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
+  for (std::int32_t index = 0; index < table_.RecordCount(); ++index) {
+    char deleted = ' ';
+    if (!table_.ReadRecord(index, record, deleted) || deleted == kDbfDeletedFlag) continue;
+    PlayerEntry entry;
+    entry.number = SlotText(record, kNumberSlot, 9);
+    entry.name = SlotText(record, kNameSlot, 21);
+    entry.firstname = SlotText(record, kFirstnameSlot, 21);
+    entry.born = StoredToDate(SlotText(record, kBornSlot, 9));
+    const bool isMale = SlotText(record, kGenderSlot, 9) == "male";
+    entry.male = isMale ? 1 : 0;
+    entry.female = isMale ? 0 : 1;
+    Insert(entry);
+  }
+  table_.Close();
+}
+
+std::string PlayerTable::LastPlayerNumber() {
+  std::string number;
+  if (table_.Open()) {
+    table_.ReadFieldFromFile(table_.RecordCount() - 1, "Number", number);
+    table_.Close();
+  }
+  return number;
+}
+
+std::string PlayerTable::NewPlayerNumber() {
+  return NextNumber(PlayerRecordCount() > 0 ? LastPlayerNumber() : std::string());
+}
+
+const PlayerEntry* PlayerTable::Find(std::string_view number) const {
+  const auto it = std::lower_bound(players_.begin(), players_.end(), number, NumberBefore);
+  return (it != players_.end() && it->number == number) ? &*it : nullptr;
+}
+
+std::string PlayerTable::PlayerDisplayName(std::string_view number) const {
+  const PlayerEntry* entry = Find(number);
+  return entry ? entry->DisplayName() : std::string();
+}
+
+std::string PlayerTable::PlayerFirstname(std::string_view number) const {
+  const PlayerEntry* entry = Find(number);
+  return entry ? entry->firstname : std::string();
+}
+
+std::string PlayerTable::PlayerName(std::string_view number) const {
+  const PlayerEntry* entry = Find(number);
+  return entry ? entry->name : std::string();
+}
+
+std::optional<PlayerEntry> PlayerTable::FindPlayerEntry(std::string_view number) const {
+  const PlayerEntry* entry = Find(number);
+  return entry ? std::optional<PlayerEntry>(*entry) : std::nullopt;
+}
+
+std::string PlayerTable::CompleteNumber(std::string_view text) const {
+  for (const PlayerEntry& entry : players_) {
+    if (entry.number.size() >= text.size() && entry.number.ends_with(text)) return entry.number;
+  }
+  return std::string(text);
+}
+
+bool PlayerTable::PlayerNameExists(std::string_view displayName) const {
+  return std::any_of(players_.begin(), players_.end(),
+                     [&](const PlayerEntry& entry) { return entry.DisplayName() == displayName; });
+}
+
+void PlayerTable::NumberOfPlayerNamed(std::string_view displayName, std::string& number) const {
+  for (const PlayerEntry& entry : players_) {
+    if (entry.DisplayName() == displayName) number = entry.number;
+  }
+}
+
+void PlayerTable::Insert(const PlayerEntry& entry) {
+  const auto it = std::lower_bound(players_.begin(), players_.end(), entry.number, NumberBefore);
+  if (it != players_.end() && it->number == entry.number) return;
+  players_.insert(it, entry);
+}
+
+std::vector<char> PlayerTable::RecordOf(const PlayerEntry& entry) const {
+  std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
+  SetSlotText(record, kNumberSlot, 9, entry.number);
+  SetSlotText(record, kNameSlot, 21, entry.name);
+  SetSlotText(record, kFirstnameSlot, 21, entry.firstname);
+  SetSlotText(record, kBornSlot, 9, DateToStored(entry.born));
+  SetSlotText(record, kGenderSlot, 9, entry.male == 1 ? "male" : "female");
+  return record;
+}
+
+void PlayerTable::AddPlayer(const PlayerEntry& entry) {
+  const PlayerEntry fitted = Fitted(entry);
+  Insert(fitted);
+  if (table_.OpenForWrite()) {
+    table_.AppendRecord(RecordOf(fitted));
+    table_.Close();
+  }
+}
+
+void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {
+  if (position >= players_.size()) return;
+  PlayerEntry fitted = Fitted(entry);
+  fitted.number = players_[position].number;  // the number is never edited
+  players_[position] = fitted;
+  if (table_.OpenForWrite()) {
+    std::int32_t index = 0;
+    if (table_.FindFirst("Number", fitted.number, index)) table_.UpdateRecord(index, RecordOf(fitted));
+    table_.Close();
+  }
+}
+
+void PlayerTable::DeletePlayer(std::size_t position) {
+  if (position >= players_.size()) return;
+  const std::string number = players_[position].number;
+  players_.erase(players_.begin() + static_cast<std::ptrdiff_t>(position));
+  if (table_.OpenForWrite()) {
+    std::int32_t index = 0;
+    if (table_.FindFirst("Number", number, index)) table_.DeleteRecord(index);
+    table_.Close();
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,398 @@
+#include "storage/dbf_table.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "storage/code_page.h"
+#include "storage/file_path.h"
+
+namespace kelvaro {
+namespace {
+
+// Records past the cache are read in blocks of about this many bytes.
+constexpr std::size_t kWindowBytes = 256 * 1024;
+
+bool ReadAt(int fd, std::int64_t position, char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t got = ::pread(fd, data, length, position);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = 0;
+      return false;
+    }
+    data += got;
+    position += got;
+    length -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+std::string Describe(int error) { return error == 0 ? "the file is shorter than its header says" : std::strerror(error); }
+
+}  // namespace
+
+// Compares one field of file images with a value, in the OEM character set
+// and without decoding the record: the field's text (trailing blanks removed,
+// ending at a zero byte) must equal the value exactly.
+class DbfTable::Search {
+ public:
+  Search(const RecordLayout& layout, std::size_t field, std::string_view value)
+      : offset_(1 + layout.ImageOffset(field)), width_(layout.Width(field)), value_(AnsiToOem(value)) {
+    // A field's text never ends in a blank, never holds a zero byte and is
+    // never longer than the field.
+    possible_ = value_.size() <= width_ && value_.find('\0') == std::string::npos &&
+                (value_.empty() || value_.back() != ' ');
+    padded_ = value_;
+    padded_.resize(width_, ' ');
+  }
+
+  bool Possible() const { return possible_; }
+
+  bool Matches(const char* image) const {
+    if (image[0] == kDbfDeletedFlag) return false;
+    const char* field = image + offset_;
+    if (std::memcmp(field, padded_.data(), width_) == 0) return true;
+    const std::size_t length = value_.size();
+    return length < width_ && field[length] == '\0' && std::memcmp(field, value_.data(), length) == 0;
+  }
+
+ private:
+  std::size_t offset_;
+  std::size_t width_;
+  std::string value_;
+  std::string padded_;
+  bool possible_ = false;
+};
+
+DbfTable::DbfTable(std::string fileName) : fileName_(std::move(fileName)), path_(ResolvePath(fileName_)) {
+  InitExisting();
+}
+
+DbfTable::DbfTable(std::string fileName, const std::vector<DbfField>& fields)
+    : fileName_(std::move(fileName)), path_(ResolvePath(fileName_)) {
+  InitNew(fields);
+}
+
+DbfTable::DbfTable(OpenOrCreate, std::string fileName, const std::vector<DbfField>& schema)
+    : fileName_(std::move(fileName)), path_(ResolvePath(fileName_)) {
+  if (!FileExists(path_)) {
+    InitNew(schema);
+    return;
+  }
+  InitExisting();
+  if (!problem_.empty()) return;
+  // A file of another layout would be misread field by field: refuse it.
+  const bool sameFields = std::equal(fields_.begin(), fields_.end(), schema.begin(), schema.end(),
+                                     [](const DbfField& a, const DbfField& b) {
+                                       return LookupFieldName(a.name) == LookupFieldName(b.name) && a.width == b.width;
+                                     });
+  if (!sameFields) {
+    problem_ = "does not hold the fields of this table";
+    refused_ = true;
+    header_ = DbfHeader{};
+    cache_.clear();
+  }
+}
+
+void DbfTable::InitExisting() {
+  if (!Open()) {
+    if (problem_.empty()) Fail("the table file cannot be opened", errno);
+    return;
+  }
+  Close();
+  LoadCache();
+}
+
+void DbfTable::InitNew(const std::vector<DbfField>& fields) {
+  fields_ = fields;
+  layout_ = RecordLayout(fields);
+  header_.SetDate(Today());
+  header_.headerLength = static_cast<std::uint16_t>(kDbfHeaderSize * (fields.size() + 1) + 1);
+  header_.recordLength = static_cast<std::uint16_t>(layout_.ImageLength() + 1);
+  if (auto problem = LayoutProblem(header_, fields)) {
+    problem_ = "cannot be created: " + *problem;
+    return;
+  }
+  std::vector<char> bytes;
+  const auto headerBytes = header_.ToBytes();
+  bytes.insert(bytes.end(), headerBytes.begin(), headerBytes.end());
+  for (const DbfField& field : fields) {
+    const auto descriptor = field.ToBytes();
+    bytes.insert(bytes.end(), descriptor.begin(), descriptor.end());
+  }
+  bytes.push_back(kDbfHeaderTerminator);
+
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    problem_ = std::string("cannot be created: ") + std::strerror(errno);
+    return;
+  }
+  if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    problem_ = std::string("cannot be written: ") + Describe(errno);
+  ::close(fd);
+}
+
+DbfTable::~DbfTable() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool DbfTable::OpenFile() {
+  if (refused_) return false;
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  auto refuse = [&](const std::string& why) {
+    problem_ = "is not a readable dBase table: " + why;
+    ::close(fd);
+    return false;
+  };
+
+  std::array<char, kDbfHeaderSize> headerBytes{};
+  if (!ReadAt(fd, 0, headerBytes.data(), headerBytes.size())) return refuse("its header cannot be read");
+  const DbfHeader header = DbfHeader::FromBytes(headerBytes);
+
+  const std::size_t count = header.DescriptorCount();
+  std::vector<char> descriptors(count * kDbfDescriptorSize);
+  if (!ReadAt(fd, kDbfHeaderSize, descriptors.data(), descriptors.size()))
+    return refuse("its field descriptors cannot be read");
+  std::vector<DbfField> fields;
+  for (std::size_t i = 0; i < count; ++i) {
+    fields.push_back(DbfField::FromBytes(
+        std::span<const char, kDbfDescriptorSize>(descriptors.data() + i * kDbfDescriptorSize, kDbfDescriptorSize)));
+  }
+
+  char terminator = 0;
+  if (header.headerLength == 0 || !ReadAt(fd, header.headerLength - 1, &terminator, 1) ||
+      terminator != kDbfHeaderTerminator)
+    return refuse("its header has no terminator");
+  if (auto problem = LayoutProblem(header, fields)) return refuse(*problem);
+  if (header.recordCount > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+    return refuse("its record count is out of range");
+
+  fd_ = fd;
+  header_ = header;
+  fields_ = std::move(fields);
+  layout_ = RecordLayout(fields_);
+  problem_.clear();
+  windowLength_ = 0;
+  return true;
+}
+
+bool DbfTable::Open() {
+  if (isOpen_) {
+    ++nesting_;
+    return true;
+  }
+  isOpen_ = OpenFile();
+  return isOpen_;
+}
+
+bool DbfTable::OpenForWrite() {
+  if (isOpen_) {
+    ++nesting_;
+    return true;
+  }
+  const int probe = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (probe < 0) return false;
+  ::close(probe);
+  if (!Open()) Fail("the table file cannot be opened for writing" + (problem_.empty() ? "" : " (it " + problem_ + ")"), errno);
+  return true;
+}
+
+void DbfTable::Close() {
+  if (!isOpen_) return;
+  if (nesting_ > 0) {
+    --nesting_;
+    return;
+  }
+  if (modified_) header_.SetDate(Today());
+  const auto bytes = header_.ToBytes();
+  const bool written = ::pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+  const int error = errno;
+  ::close(fd_);
+  fd_ = -1;
+  modified_ = false;
+  isOpen_ = false;
+  windowLength_ = 0;
+  if (!written) Fail("the table header cannot be written", error);
+}
+
+void DbfTable::LoadCache() {
+  const std::int32_t count = std::min(RecordCount(), kCacheCapacity);
+  if (!Open()) Fail("the table file cannot be opened", errno);
+  const std::size_t bytes = static_cast<std::size_t>(count) * header_.recordLength;
+  cache_.resize(bytes);
+  if (!ReadAt(fd_, header_.headerLength, cache_.data(), bytes)) {
+    const int error = errno;
+    cache_.clear();
+    Close();
+    Fail("the records cannot be loaded", error);
+  }
+  Close();
+}
+
+std::int64_t DbfTable::RecordPosition(std::int32_t index) const {
+  return static_cast<std::int64_t>(header_.headerLength) + static_cast<std::int64_t>(index) * header_.recordLength;
+}
+
+std::int32_t DbfTable::CachedCount() const {
+  return header_.recordLength == 0 ? 0 : static_cast<std::int32_t>(cache_.size() / header_.recordLength);
+}
+
+char* DbfTable::CachedImage(std::int32_t index) {
+  return cache_.data() + static_cast<std::size_t>(index) * header_.recordLength;
+}
+
+const char* DbfTable::ImageFromFile(std::int32_t index) {
+  const std::size_t length = header_.recordLength;
+  const std::int64_t position = RecordPosition(index);
+  if (position < windowStart_ || position + static_cast<std::int64_t>(length) >
+                                     windowStart_ + static_cast<std::int64_t>(windowLength_)) {
+    // Blocks are aligned to whole records from the first record past the
+    // cache, so that walking forwards or backwards reuses each block.
+    const std::int32_t perBlock = static_cast<std::int32_t>(std::max<std::size_t>(1, kWindowBytes / length));
+    const std::int32_t first = index - (index - CachedCount()) % perBlock;
+    const std::int32_t records = std::min(perBlock, RecordCount() - first);
+    window_.resize(static_cast<std::size_t>(perBlock) * length);
+    windowStart_ = RecordPosition(first);
+    windowLength_ = 0;
+    std::size_t got = 0;
+    const std::size_t wanted = static_cast<std::size_t>(records) * length;
+    while (got < wanted) {
+      const ssize_t n = ::pread(fd_, window_.data() + got, wanted - got, windowStart_ + static_cast<std::int64_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    windowLength_ = got;
+    if (position + static_cast<std::int64_t>(length) > windowStart_ + static_cast<std::int64_t>(windowLength_))
+      return nullptr;
+  }
+  return window_.data() + (position - windowStart_);
+}
+
+const char* DbfTable::Image(std::int32_t index) {
+  return index < CachedCount() ? CachedImage(index) : ImageFromFile(index);
+}
+
+void DbfTable::ReadExactly(std::int64_t position, char* data, std::size_t length, const char* what) {
+  if (!ReadAt(fd_, position, data, length)) Fail(what, errno);
+}
+
+void DbfTable::WriteAt(std::int64_t position, const char* data, std::size_t length) {
+  if (::pwrite(fd_, data, length, position) != static_cast<ssize_t>(length)) Fail("the table file cannot be written", errno);
+  // Keep the read window in step with the file.
+  const std::int64_t from = std::max(position, windowStart_);
+  const std::int64_t to = std::min(position + static_cast<std::int64_t>(length),
+                                   windowStart_ + static_cast<std::int64_t>(windowLength_));
+  if (from < to) std::memcpy(window_.data() + (from - windowStart_), data + (from - position), static_cast<std::size_t>(to - from));
+}
+
+void DbfTable::Fail(const std::string& what, int error) const {
+  throw TableError(fileName_ + ": " + what + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : ""));
+}
+
+bool DbfTable::ReadRecord(std::int32_t index, std::span<char> buffer, char& deletedFlag) {
+  if (index < 0 || index >= RecordCount() || !isOpen_ || buffer.size() < SlotLength()) return false;
+  const char* image = Image(index);
+  if (image == nullptr) return false;
+  const bool cached = index < CachedCount();
+  deletedFlag = cached ? (image[0] == kDbfDeletedFlag ? kDbfDeletedFlag : kDbfActiveFlag) : image[0];
+  std::memset(buffer.data(), 0, SlotLength());
+  layout_.ImageToSlots(image + 1, buffer.data());
+  return true;
+}
+
+bool DbfTable::ReadField(std::int32_t index, std::string_view fieldName, std::string& text) {
+  if (!isOpen_ || index < 0 || index >= RecordCount()) return false;
+  const char* image = Image(index);
+  if (image == nullptr || image[0] == kDbfDeletedFlag) return false;
+  const auto field = layout_.FindField(fieldName);
+  if (!field) return false;
+  text = FieldText(image + 1 + layout_.ImageOffset(*field), layout_.Width(*field));
+  return true;
+}
+
+bool DbfTable::ReadFieldFromFile(std::int32_t index, std::string_view fieldName, std::string& text) {
+  if (!isOpen_ || index < 0 || index >= RecordCount()) return false;
+  const auto field = layout_.FindField(fieldName);
+  if (!field) return false;
+  std::string bytes(layout_.Width(*field), '\0');
+  ReadExactly(RecordPosition(index) + 1 + static_cast<std::int64_t>(layout_.ImageOffset(*field)), bytes.data(),
+              bytes.size(), "a field cannot be read from the table file");
+  text = FieldText(bytes.data(), bytes.size());
+  return true;
+}
+
+void DbfTable::WriteFlag(std::int32_t index, char flag) {
+  // The index is checked so that a flag can never land outside the records.
+  if (!isOpen_ || index < 0 || index >= RecordCount()) return;
+  WriteAt(RecordPosition(index), &flag, 1);
+  modified_ = true;
+  if (index < CachedCount()) CachedImage(index)[0] = flag;
+}
+
+void DbfTable::DeleteRecord(std::int32_t index) { WriteFlag(index, kDbfDeletedFlag); }
+
+void DbfTable::UndeleteRecord(std::int32_t index) { WriteFlag(index, kDbfActiveFlag); }
+
+void DbfTable::AppendRecord(std::span<const char> buffer) {
+  if (!isOpen_ || buffer.size() < SlotLength()) return;
+  const std::int32_t index = RecordCount();
+  if (index == std::numeric_limits<std::int32_t>::max()) Fail("the table is full", 0);
+  const std::size_t length = header_.recordLength;
+  std::vector<char> bytes(length + 1, ' ');
+  layout_.SlotsToImage(buffer.data(), bytes.data() + 1);
+  bytes[length] = kDbfEndOfFile;
+  WriteAt(RecordPosition(index), bytes.data(), bytes.size());
+  header_.recordCount += 1;
+  modified_ = true;
+  if (index < kCacheCapacity && CachedCount() == index) cache_.insert(cache_.end(), bytes.begin(), bytes.end() - 1);
+}
+
+void DbfTable::UpdateRecord(std::int32_t index, std::span<const char> buffer) {
+  if (!isOpen_ || index < 0 || index >= RecordCount() || buffer.size() < SlotLength()) return;
+  // Flag and fields only: bytes a foreign writer put after the last field stay.
+  std::vector<char> bytes(1 + layout_.ImageLength(), ' ');
+  layout_.SlotsToImage(buffer.data(), bytes.data() + 1);
+  WriteAt(RecordPosition(index), bytes.data(), bytes.size());
+  modified_ = true;
+  if (index < CachedCount()) std::memcpy(CachedImage(index), bytes.data(), bytes.size());
+}
+
+bool DbfTable::FindFirst(std::string_view fieldName, std::string_view value, std::int32_t& index) {
+  if (!isOpen_ || RecordCount() == 0) return false;
+  index = 0;
+  std::int32_t from = 0;
+  return FindNext(fieldName, value, from) ? (index = from, true) : false;
+}
+
+bool DbfTable::FindNext(std::string_view fieldName, std::string_view value, std::int32_t& index) {
+  if (!isOpen_ || index < 0 || index >= RecordCount()) return false;
+  const auto field = layout_.FindField(fieldName);
+  if (!field) {
+    index = 0;
+    return false;
+  }
+  const Search search(layout_, *field, value);
+  if (!search.Possible()) return false;
+  const std::int32_t count = RecordCount();
+  const std::int32_t cached = std::min(CachedCount(), count);
+  std::int32_t i = index;
+  for (; i < cached; ++i) {
+    if (search.Matches(CachedImage(i))) return index = i, true;
+  }
+  for (; i < count; ++i) {
+    const char* image = ImageFromFile(i);
+    if (image == nullptr) return false;
+    if (search.Matches(image)) return index = i, true;
+  }
+  return false;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/dbf_format.h"
+
+namespace kelvaro {
+
+// A failure the program cannot go on from: a table whose records cannot be
+// loaded, a failed reopening before a write, a failed read or write of the
+// file. The message names the file and the cause.
+class TableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One dBase table file with an in-memory copy of its first 16000 records.
+// Records are addressed by their 0-based index and found by linear search;
+// they pass in and out in the slot layout (see RecordLayout). Every read and
+// search needs the table open: callers bracket their work with Open (or
+// OpenForWrite before a change) and Close; openings nest, and the outermost
+// Close writes the header back.
+class DbfTable {
+ public:
+  static constexpr std::int32_t kCacheCapacity = 16000;
+
+  // Over an existing file: reads its header and descriptors and loads the
+  // cache. A file that does not validate leaves the table closed for good
+  // (see Problem). Throws TableError when the records cannot be loaded.
+  explicit DbfTable(std::string fileName);
+  // Creates (or truncates) the file with these fields and no records.
+  DbfTable(std::string fileName, const std::vector<DbfField>& fields);
+  // Over the file when it exists and can be opened for reading and writing
+  // (FileExists), else creating it with the schema.
+  struct OpenOrCreate {};
+  DbfTable(OpenOrCreate, std::string fileName, const std::vector<DbfField>& schema);
+  virtual ~DbfTable();
+
+  DbfTable(const DbfTable&) = delete;
+  DbfTable& operator=(const DbfTable&) = delete;
+
+  bool Open();
+  // Throws TableError when the file opens once but not a second time.
+  bool OpenForWrite();
+  void Close();
+  bool IsOpen() const { return isOpen_; }
+  std::int32_t RecordCount() const { return static_cast<std::int32_t>(header_.recordCount); }
+
+  // Why the table cannot be used (its file could not be created, or does not
+  // validate), or the empty text when it can.
+  const std::string& Problem() const { return problem_; }
+  const std::string& FileName() const { return fileName_; }
+  const std::vector<DbfField>& Fields() const { return fields_; }
+  const RecordLayout& Layout() const { return layout_; }
+  // Bytes of one record in the slot layout.
+  std::size_t SlotLength() const { return layout_.SlotLength(); }
+
+  // Reads record `index` into `buffer` (at least SlotLength bytes);
+  // deletedFlag receives '*' for a deleted record.
+  virtual bool ReadRecord(std::int32_t index, std::span<char> buffer, char& deletedFlag);
+  // The text of one field of an active record.
+  virtual bool ReadField(std::int32_t index, std::string_view fieldName, std::string& text);
+  // The text of one field straight from the file, deleted records included.
+  virtual bool ReadFieldFromFile(std::int32_t index, std::string_view fieldName, std::string& text);
+  virtual void DeleteRecord(std::int32_t index);
+  virtual void UndeleteRecord(std::int32_t index);
+  virtual void AppendRecord(std::span<const char> buffer);
+  virtual void UpdateRecord(std::int32_t index, std::span<const char> buffer);
+  // The first active record from index 0 whose field equals value exactly.
+  virtual bool FindFirst(std::string_view fieldName, std::string_view value, std::int32_t& index);
+  // The same, starting at the record `index` (included).
+  virtual bool FindNext(std::string_view fieldName, std::string_view value, std::int32_t& index);
+
+ private:
+  class Search;
+
+  void InitExisting();
+  void InitNew(const std::vector<DbfField>& fields);
+  bool OpenFile();
+  void LoadCache();
+  std::int64_t RecordPosition(std::int32_t index) const;
+  std::int32_t CachedCount() const;
+  char* CachedImage(std::int32_t index);
+  // The file image of a record (flag byte included), from the cache or the
+  // file; nullptr when it cannot be read.
+  const char* Image(std::int32_t index);
+  const char* ImageFromFile(std::int32_t index);
+  void ReadExactly(std::int64_t position, char* data, std::size_t length, const char* what);
+  void WriteAt(std::int64_t position, const char* data, std::size_t length);
+  void WriteFlag(std::int32_t index, char flag);
+  [[noreturn]] void Fail(const std::string& what, int error) const;
+
+  std::string fileName_;
+  std::string path_;
+  DbfHeader header_;
+  std::vector<DbfField> fields_;
+  RecordLayout layout_;
+  int fd_ = -1;
+  bool modified_ = false;
+  bool isOpen_ = false;
+  int nesting_ = 0;
+  std::string problem_;
+  bool refused_ = false;  // the file is not of the expected layout
+  // Images of the records 0 .. CachedCount() - 1, record length bytes each.
+  std::vector<char> cache_;
+  // A window of the file beyond the cache, read in large blocks so that
+  // walking the records past the cache costs few system calls.
+  std::vector<char> window_;
+  std::int64_t windowStart_ = 0;
+  std::size_t windowLength_ = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "records/comp_day_table.h"
+#include "temp_dir.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::FixedToday;
+using testing::TempDir;
+
+CompDayEntry Day(const std::string& number, const std::string& date) { return {number, date, "Bowlingcenter", "3-4"}; }
+
+std::vector<char> StoredDay(const std::string& number, const std::string& stored) {
+  CompDayItem item;
+  item.SetNumber(number);
+  std::copy(stored.begin(), stored.end(), item.bytes.begin() + CompDayItem::kDate);
+  return {item.bytes.begin(), item.bytes.end()};
+}
+
+TEST(CompDayTable, AddReadAndNumbers) {
+  TempDir dir;
+  FixedToday today("19950312");
+  CompDayTable days;
+  EXPECT_EQ(days.NewCompDayNumber(), "95030001");
+  days.AddCompDay(Day("95030001", "11.03.1995"));
+  EXPECT_EQ(days.NewCompDayNumber(), "95030002");
+
+  CompDayEntry entry;
+  char deleted = '?';
+  ASSERT_TRUE(days.ReadCompDay(0, entry, deleted));
+  EXPECT_EQ(entry, Day("95030001", "11.03.1995"));
+  EXPECT_EQ(deleted, ' ');
+  EXPECT_FALSE(days.IsOpen()) << "closed again, as it was";
+  EXPECT_EQ(days.CompDayText("95030001", CompDayTable::kFacilityText), "Bowlingcenter");
+  EXPECT_EQ(days.CompDayText("95030001", CompDayTable::kLaneText), "3-4");
+  EXPECT_EQ(days.CompDayText("95030001", 32), "");
+
+  ASSERT_TRUE(days.OpenForWrite());
+  days.DeleteRecord(0);
+  days.Close();
+  ASSERT_TRUE(days.ReadCompDay(0, entry, deleted));
+  EXPECT_EQ(deleted, '*');
+  EXPECT_EQ(entry.number, "95030001");
+  EXPECT_EQ(days.CompDayDate("95030001"), "") << "a deleted day has no date";
+}
+
+TEST(CompDayTable, DateCacheHoldsTheLastTwentyOneLookups) {
+  TempDir dir;
+  CompDayTable days;
+  ASSERT_TRUE(days.OpenForWrite());
+  for (int i = 0; i < 22; ++i) days.AppendRecord(StoredDay("9501" + std::to_string(1000 + i), "19950101"));
+  days.Close();
+  EXPECT_EQ(days.CompDayDate("95011000"), "01.01.1995");
+
+  // Change the first day behind the cache's back (the base operation does
+  // not empty it): a cached lookup still shows the old date.
+  ASSERT_TRUE(days.OpenForWrite());
+  days.DbfTable::UpdateRecord(0, StoredDay("95011000", "19960202"));
+  days.Close();
+  EXPECT_EQ(days.CompDayDate("95011000"), "01.01.1995");
+  for (int i = 1; i <= 21; ++i) days.CompDayDate("9501" + std::to_string(1000 + i));
+  EXPECT_EQ(days.CompDayDate("95011000"), "02.02.1996") << "dropped from the cache, searched again";
+
+  days.CompDayDate("99999999");
+  ASSERT_TRUE(days.OpenForWrite());
+  days.UpdateRecord(1, StoredDay("95011001", "19970303"));
+  days.Close();
+  EXPECT_EQ(days.CompDayDate("95011001"), "03.03.1997") << "an update empties the cache";
+  EXPECT_EQ(days.CompDayDate(""), "");
+}
+
+TEST(CompDayTable, UndeleteAndAppendAlsoEmptyTheCache) {
+  TempDir dir;
+  CompDayTable days;
+  days.AddCompDay(Day("95030001", "11.03.1995"));
+  ASSERT_TRUE(days.OpenForWrite());
+  days.DeleteRecord(0);
+  days.Close();
+  EXPECT_EQ(days.CompDayDate("95030001"), "");
+  EXPECT_EQ(days.CompDayDate("95030002"), "");
+  ASSERT_TRUE(days.OpenForWrite());
+  days.UndeleteRecord(0);
+  days.Close();
+  EXPECT_EQ(days.CompDayDate("95030001"), "11.03.1995");
+  days.AddCompDay(Day("95030002", "12.03.1995"));
+  EXPECT_EQ(days.CompDayDate("95030002"), "12.03.1995");
+}
+
+}  // namespace
+}  // namespace kelvaro

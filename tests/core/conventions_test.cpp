@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "records/conventions.h"
+#include "temp_dir.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::FixedToday;
+
+TEST(Conventions, NextNumber) {
+  FixedToday today("19940315");
+  const struct {
+    const char* last;
+    const char* next;
+  } cases[] = {{"", "94030001"}, {"94030017", "94030018"}, {"94020017", "94030001"}, {"93030017", "94030018"},
+               {"94039998", "94039999"}};
+  for (const auto& c : cases) EXPECT_EQ(NextNumber(c.last), c.next) << c.last;
+  EXPECT_THROW(NextNumber("94039999"), RecordNumberError) << "a ninth digit would not fit the field";
+}
+
+TEST(Conventions, NumbersAndTexts) {
+  EXPECT_EQ(TwoDigits(7), "07");
+  EXPECT_EQ(TwoDigits(0), "00");
+  EXPECT_EQ(TwoDigits(12), "12");
+  EXPECT_EQ(TwoDigits(100), "100");
+  EXPECT_EQ(TwoDigits(1994), "1994");
+
+  const struct {
+    const char* text;
+    int value;
+  } ints[] = {{"12 ", 0}, {" 12", 12}, {"", 0}, {"   ", 0}, {"300", 300}, {"-5", -5}, {"1a", 0}, {"99999", 32767}};
+  for (const auto& c : ints) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
+
+  const struct {
+    int n;
+    const char* text;
+  } grouped[] = {{0, "0"},           {999, "999"},           {1000, "1.000"},        {1234, "1.234"},
+                 {123456, "123.456"}, {1234567, "1.234.567"}, {999999999, "999.999.999"}, {1234567890, "1234567890"}};
+  for (const auto& c : grouped) EXPECT_EQ(GroupedNumber(c.n), c.text);
+
+  EXPECT_EQ(FormatReal(158.4, 7, 2), " 158.40");
+  EXPECT_EQ(FormatReal(3.0, 0, 0), "3");
+  EXPECT_EQ(RealText(0, 2), "0.00");
+  EXPECT_EQ(PercentText(35.7142857, 2), "35.71 %");
+  EXPECT_EQ(PadRight("ab", 4), "ab  ");
+  EXPECT_EQ(PadRight("abcdef", 4), "abcdef");
+  EXPECT_TRUE(TextMatches("x", ""));
+  EXPECT_TRUE(TextMatches("x", "x"));
+  EXPECT_FALSE(TextMatches("x", "X"));
+  EXPECT_FALSE(TextMatches("xy", "x"));
+}
+
+TEST(Conventions, ScoreInRangeFillsEmptyBounds) {
+  std::string min, max;
+  EXPECT_TRUE(ScoreInRange(min, max, "300"));
+  EXPECT_EQ(min, "0");
+  EXPECT_EQ(max, "300");
+  min = "200";
+  max = "";
+  EXPECT_FALSE(ScoreInRange(min, max, "199"));
+  EXPECT_TRUE(ScoreInRange(min, max, "200"));
+  EXPECT_FALSE(ScoreInRange(min, max, "x"));
+}
+
+TEST(Conventions, Dates) {
+  EXPECT_EQ(DateToStored("05.03.1994"), "19940305");
+  EXPECT_EQ(DateToStored(""), "");
+  EXPECT_EQ(StoredToDate("19940305"), "05.03.1994");
+  EXPECT_EQ(StoredToDate(""), "");
+  EXPECT_EQ(StoredToDate("1994"), "");
+  EXPECT_EQ(YearBefore("29.02.1996"), "29.02.1995");
+  EXPECT_EQ(CompareDates("31.12.1993", "01.01.1994"), -1);
+  EXPECT_EQ(CompareDates("01.01.1994", "01.01.1994"), 0);
+  EXPECT_EQ(CompareDates("02.01.1994", "01.01.1994"), 1);
+  FixedToday today("20261222");
+  EXPECT_EQ(TodayText(), "22.12.2026");
+}
+
+TEST(Conventions, DateMatches) {
+  const struct {
+    const char* date;
+    const char* pattern;
+    bool matches;
+  } cases[] = {
+      {"05.03.1994", "5.3.94", true},   {"05.03.1994", "*.*.*", true},    {"05.03.1994", "", true},
+      {"05.03.1994", "5.3.2094", false}, {"01.07.1993", "1.*.93", true},   {"02.07.1993", "1.*.93", false},
+      {"24.12.2001", "*.12.*", true},    {"12.03.1995", "12.3.95", true},  {"12.03.1995", "12.03.1995", true},
+      {"12.03.1995", "12.3", false},     {"", "*.*.*", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DateMatches(c.date, c.pattern), c.matches) << c.date << " ~ " << c.pattern;
+}
+
+}  // namespace
+}  // namespace kelvaro

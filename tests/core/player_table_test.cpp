@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "records/player_table.h"
+#include "temp_dir.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::FileBytes;
+using testing::FixedToday;
+using testing::TempDir;
+
+PlayerEntry Player(const std::string& number, const std::string& first, const std::string& name, bool male = true,
+                   const std::string& born = "03.04.1960") {
+  PlayerEntry entry;
+  entry.number = number;
+  entry.firstname = first;
+  entry.name = name;
+  entry.born = born;
+  entry.male = male ? 1 : 0;
+  entry.female = male ? 0 : 1;
+  return entry;
+}
+
+// Appends a raw player record with this gender text, bypassing the list.
+void AppendRaw(const std::string& number, const std::string& gender) {
+  DbfTable table(kPlayerFileName);
+  ASSERT_TRUE(table.OpenForWrite());
+  std::vector<char> record(69, '\0');
+  std::copy(number.begin(), number.end(), record.begin());
+  std::copy(gender.begin(), gender.end(), record.begin() + 60);
+  table.AppendRecord(record);
+  table.Close();
+}
+
+TEST(PlayerTable, NewFileAndNumbers) {
+  TempDir dir;
+  FixedToday today("19940320");
+  PlayerTable players;
+  EXPECT_EQ(FileBytes("DATEN/PLAYER.DBF").size(), 193u);
+  EXPECT_EQ(players.PlayerRecordCount(), 0);
+  EXPECT_EQ(players.NewPlayerNumber(), "94030001");
+  players.AddPlayer(Player("94030001", "Anna", "Berger"));
+  EXPECT_EQ(FileBytes("DATEN/PLAYER.DBF").size(), 193u + 65 + 1);
+  EXPECT_EQ(players.NewPlayerNumber(), "94030002");
+}
+
+TEST(PlayerTable, LoadsActivePlayersSortedAndKeepsThemInStep) {
+  TempDir dir;
+  {
+    PlayerTable players;
+    players.AddPlayer(Player("94040117", "Carl", "Dahl"));
+    players.AddPlayer(Player("94030017", "Anna", "Berger", false, ""));
+    players.AddPlayer(Player("94050001", "Eva", "Frei"));
+    players.AddPlayer(Player("94030017", "Dup", "Licate"));  // a repeated number stays only in the file
+    players.DeletePlayer(2);                                 // Eva
+  }
+  AppendRaw("95010001", "Male");
+  AppendRaw("95010002", "male");
+  PlayerTable players;
+  ASSERT_EQ(players.Count(), 4u);
+  EXPECT_EQ(players.EntryAt(0).number, "94030017");
+  EXPECT_EQ(players.EntryAt(0).DisplayName(), "Anna Berger");
+  EXPECT_EQ(players.EntryAt(0).female, 1);
+  EXPECT_EQ(players.EntryAt(0).born, "");
+  EXPECT_EQ(players.EntryAt(1).born, "03.04.1960");
+  EXPECT_EQ(players.EntryAt(1).male, 1);
+  EXPECT_EQ(players.EntryAt(2).female, 1) << "\"Male\" is not \"male\"";
+  EXPECT_EQ(players.EntryAt(3).male, 1);
+  EXPECT_EQ(players.PlayerDisplayName("94050001"), "") << "deleted";
+  EXPECT_EQ(players.LastPlayerNumber(), "95010002");
+
+  EXPECT_EQ(players.CompleteNumber("17"), "94030017");
+  EXPECT_EQ(players.CompleteNumber("99"), "99");
+  EXPECT_EQ(players.PlayerFirstname("94040117"), "Carl");
+  EXPECT_EQ(players.PlayerName("94040117"), "Dahl");
+  EXPECT_FALSE(players.FindPlayerEntry("94040118"));
+
+  PlayerEntry changed = *players.FindPlayerEntry("94040117");
+  changed.name = "Zander";
+  players.UpdatePlayer(1, changed);
+  EXPECT_EQ(players.EntryAt(1).name, "Zander") << "the line stays where it was";
+  PlayerTable reloaded;
+  EXPECT_EQ(reloaded.PlayerName("94040117"), "Zander");
+}
+
+TEST(PlayerTable, DeleteMarksTheRightRecord) {
+  TempDir dir;
+  {
+    PlayerTable players;
+    for (const char* n : {"94030001", "94030002", "94030003", "94030004"}) players.AddPlayer(Player(n, "F", n));
+    players.DeletePlayer(0);
+    players.DeletePlayer(0);
+    players.DeletePlayer(1);  // 94030004, after two deleted records
+  }
+  DbfTable table(kPlayerFileName);
+  ASSERT_TRUE(table.Open());
+  std::vector<char> record(69);
+  char flags[4];
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(table.ReadRecord(i, record, flags[i]));
+  table.Close();
+  EXPECT_EQ(std::string(flags, 4), "** *");
+}
+
+TEST(PlayerTable, Names) {
+  TempDir dir;
+  PlayerTable players;
+  players.AddPlayer(Player("94030001", "Anna", "Berger"));
+  players.AddPlayer(Player("94030002", "Anna", "Berger"));
+  EXPECT_TRUE(players.PlayerNameExists("Anna Berger"));
+  EXPECT_FALSE(players.PlayerNameExists("anna berger"));
+  std::string number = "unchanged";
+  players.NumberOfPlayerNamed("Bob Berger", number);
+  EXPECT_EQ(number, "unchanged");
+  players.NumberOfPlayerNamed("Anna Berger", number);
+  EXPECT_EQ(number, "94030002") << "the last in list order";
+}
+
+TEST(PlayerTable, StreamFormIsTheSixtySixBytes) {
+  const PlayerEntry entry = Player("94030001", "Ann", "Bo", false, "01.02.1990");
+  const auto bytes = entry.StreamForm();
+  EXPECT_EQ(std::string(bytes.data(), 9), std::string("94030001\0", 9));
+  EXPECT_EQ(std::string(bytes.data() + 9, 3), std::string("Bo\0", 3));
+  EXPECT_EQ(std::string(bytes.data() + 30, 4), std::string("Ann\0", 4));
+  EXPECT_EQ(std::string(bytes.data() + 51, 11), std::string("01.02.1990\0", 11));
+  EXPECT_EQ(std::string(bytes.data() + 62, 4), std::string("\0\0\1\0", 4));
+  EXPECT_EQ(PlayerEntry::FromStream(bytes), entry);
+}
+
+}  // namespace
+}  // namespace kelvaro
