@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+class QMdiArea;
+
+namespace kelvaro {
+
+class PlayerTable;
+class CompDayTable;
+class GameTable;
+class Services;
+struct Settings;
+
+// What every menu command borrows from the main window: its tables, its
+// settings, the desktop services, and the window itself as the owner of
+// dialogs and message boxes.
+struct CommandContext {
+  QWidget* parent = nullptr;
+  PlayerTable& players;
+  CompDayTable& compDays;
+  GameTable& games;
+  Settings& settings;
+  Services& services;
+  // Where the statistics views and charts open as child windows.
+  QMdiArea* mdiArea = nullptr;
+  // The refresh notice: the games of this competition day (its number as an
+  // integer) were changed; the main window passes it to every child window.
+  std::function<void(std::int32_t compDayNumber)> gamesChanged;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStringList>
+#include <deque>
+
+#include "app/services.h"
+
+namespace kelvaro::testing {
+
+// Scripted services for UI tests: answers come from a queue (Ok, or Cancel
+// for a question, when the queue is empty), every message and beep is
+// recorded, and the file-open dialog returns the next scripted name.
+class FakeServices : public Services {
+ public:
+  struct Shown {
+    QString text;
+    QString caption;
+    Icon icon;
+    Buttons buttons;
+  };
+
+  void SetNextAnswer(Answer answer) { answers_.push_back(answer); }
+  void SetNextFileName(const QString& name) { fileNames_.push_back(name); }
+
+  Answer Message(QWidget*, const QString& text, const QString& caption, Icon icon, Buttons buttons) override {
+    messages.push_back({text, caption, icon, buttons});
+    if (answers_.empty()) return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  void Beep() override { ++beeps; }
+  void BeginWait() override { ++waitDepth; ++waits; }
+  void EndWait() override { --waitDepth; }
+  QString OpenFileName(QWidget*, const QString& filter) override {
+    fileFilters << filter;
+    if (fileNames_.empty()) return {};
+    const QString name = fileNames_.front();
+    fileNames_.pop_front();
+    return name;
+  }
+
+  std::vector<Shown> messages;
+  QStringList fileFilters;
+  int beeps = 0;
+  int waits = 0;
+  int waitDepth = 0;
+
+ private:
+  std::deque<Answer> answers_;
+  std::deque<QString> fileNames_;
+};
+
+}  // namespace kelvaro::testing
