@@ -1,0 +1,97 @@
+#include "dialogs/data_commands.h"
+
+#include <QDialog>
+#include <charconv>
+
+#include "app/command_context.h"
+#include "app/services.h"
+#include "dialogs/comp_day_browser_dialog.h"
+#include "dialogs/comp_day_dialog.h"
+#include "dialogs/game_dialog.h"
+#include "dialogs/player_browser_dialog.h"
+#include "dialogs/player_dialog.h"
+#include "records/comp_day_table.h"
+#include "records/game_table.h"
+#include "records/player_table.h"
+
+namespace kelvaro {
+namespace {
+
+// The number for a new record, or nothing after telling the user that the
+// month's numbers are used up.
+template <typename MakeNumber>
+std::optional<std::string> NewNumber(CommandContext& context, MakeNumber makeNumber) {
+  try {
+    return makeNumber();
+  } catch (const RecordNumberError& error) {
+    context.services.Message(context.parent, QString::fromUtf8(error.what()), QStringLiteral("Error"),
+                             Services::Icon::Stop);
+    return std::nullopt;
+  }
+}
+
+// Tells the open windows that the games of a day changed (the day number
+// as an integer, as the refresh notice carries it).
+void NotifyGamesChanged(CommandContext& context, const std::string& compDayNumber) {
+  std::int32_t day = 0;
+  const char* end = compDayNumber.data() + compDayNumber.size();
+  const auto [last, error] = std::from_chars(compDayNumber.data(), end, day);
+  if (context.gamesChanged && error == std::errc() && last == end) context.gamesChanged(day);
+}
+
+}  // namespace
+
+void NewPlayerCommand(CommandContext& context, DialogRunner& runner) {
+  PlayerEntry entry;  // "male" is preselected
+  const auto number = NewNumber(context, [&] { return context.players.NewPlayerNumber(); });
+  if (!number) return;
+  entry.number = *number;
+  PlayerDialog dialog(context.services, context.parent);
+  dialog.setEntry(entry);
+  if (runner.Run(dialog) == QDialog::Accepted) context.players.AddPlayer(dialog.entry());
+}
+
+void EditPlayerCommand(CommandContext& context, DialogRunner& runner) {
+  PlayerBrowserDialog dialog(context.players, context.services, runner, context.parent);
+  runner.Run(dialog);
+}
+
+void NewCompDayCommand(CommandContext& context, DialogRunner& runner) {
+  const auto number = NewNumber(context, [&] { return context.compDays.NewCompDayNumber(); });
+  if (!number) return;
+  CompDayDialog dialog(context.services, context.parent);
+  dialog.setEntry(CompDayEntry{*number, TodayText(), {}, {}});
+  if (runner.Run(dialog) == QDialog::Accepted) context.compDays.AddCompDay(dialog.entry());
+}
+
+void EditCompDayCommand(CommandContext& context, DialogRunner& runner) {
+  CompDayBrowserDialog dialog(context.compDays, context.services, context.parent);
+  runner.Run(dialog);
+}
+
+void NewGameCommand(CommandContext& context, DialogRunner& runner) {
+  std::string compDayNumber;
+  std::string round;
+  for (;;) {
+    const auto number = NewNumber(context, [&] { return context.games.NewGameNumber(); });
+    if (!number) return;
+    GameEntry entry;
+    entry.SetText(GameEntry::kGameNumber, *number);
+    entry.SetText(GameEntry::kCompDayNumber, compDayNumber);
+    entry.SetText(GameEntry::kRound, round);
+    GameDialog dialog(context.players, context.compDays, context.services, runner, context.parent);
+    dialog.setEntry(entry);
+    if (runner.Run(dialog) != QDialog::Accepted) return;
+    const GameEntry accepted = dialog.entry();
+    const GameRecord game = GameRecord::FromEntry(accepted);
+    if (context.games.OpenForWrite()) {
+      context.games.AppendRecord(game.RecordOf());
+      context.games.Close();
+    }
+    compDayNumber = accepted.Text(GameEntry::kCompDayNumber);
+    round = accepted.Text(GameEntry::kRound);
+    NotifyGamesChanged(context, compDayNumber);
+  }
+}
+
+}  // namespace kelvaro

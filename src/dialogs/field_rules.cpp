@@ -1,0 +1,119 @@
+#include "dialogs/field_rules.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace kelvaro {
+namespace {
+
+constexpr std::size_t kNumberLookedAt = 38;
+// The largest magnitude a day or month part may have: it must fit the
+// 16 bits in which it is written out.
+constexpr long kLargestPart = 0xFFFF;
+
+int DigitValue(char c, int base) {
+  int value = -1;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+// The integer of a date part: leading blanks, an optional sign, then
+// decimal digits or "$" and hexadecimal digits, and nothing else.
+std::optional<long> PartValue(std::string_view part) {
+  std::size_t i = 0;
+  while (i < part.size() && part[i] == ' ') ++i;
+  bool negative = false;
+  if (i < part.size() && (part[i] == '+' || part[i] == '-')) negative = part[i++] == '-';
+  int base = 10;
+  if (i < part.size() && part[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == part.size()) return std::nullopt;
+  long value = 0;
+  for (; i < part.size(); ++i) {
+    const int digit = DigitValue(part[i], base);
+    if (digit < 0) return std::nullopt;
+    value = value * base + digit;
+    if (value > kLargestPart) return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+// Takes the part before the first dot off the text; without a dot the
+// part is empty and the text stays.
+std::string_view TakePart(std::string_view& text) {
+  const std::size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return {};
+  const std::string_view part = text.substr(0, dot);
+  text.remove_prefix(dot + 1);
+  return part;
+}
+
+}  // namespace
+
+DateRewrite RewriteDate(std::string_view typed, int currentYear) {
+  DateRewrite result{std::string(), true};
+  std::string_view rest = typed;
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<long> value = PartValue(TakePart(rest));
+    if (!value) result.valid = false;
+    const auto written = static_cast<std::uint16_t>(value.value_or(0));
+    if (written < 10) result.text += '0';
+    result.text += std::to_string(written) + '.';
+  }
+  std::optional<long> year;
+  if (rest.empty()) {
+    year = currentYear;
+  } else if (rest.size() == 2) {
+    if ((year = PartValue(rest))) *year += 1900;
+  } else if (rest.size() == 4) {
+    year = PartValue(rest);
+  }
+  if (year) {
+    result.text += std::to_string(*year);
+  } else {
+    result.valid = false;
+    result.text += rest;
+  }
+  if (result.text.size() != kDisplayedDateLength) result.valid = false;
+  return result;
+}
+
+bool IsNonNegativeNumber(std::string_view text) {
+  text = text.substr(0, kNumberLookedAt);
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t numberStart = i;
+  auto skipDigits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  std::size_t digits = skipDigits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    digits += skipDigits();
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (skipDigits() == 0) return false;
+  }
+  if (i != text.size()) return false;
+  // The syntax is checked above; from_chars only gives the value (and does
+  // not depend on the locale the program runs in).
+  double value = 0;
+  const char* first = text.data() + numberStart;
+  const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  return (negative ? -value : value) >= 0.0;
+}
+
+}  // namespace kelvaro

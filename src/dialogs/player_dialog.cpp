@@ -1,0 +1,44 @@
+#include "dialogs/player_dialog.h"
+
+#include "app/ansi_text.h"
+#include "dialogs/checked_fields.h"
+#include "ui_player_dialog.h"
+
+namespace kelvaro {
+
+PlayerDialog::PlayerDialog(Services& services, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::PlayerDialog>()), services_(services) {
+  ui_->setupUi(this);
+  connect(ui_->ok, &QPushButton::clicked, this, &PlayerDialog::accept);
+  connect(ui_->cancel, &QPushButton::clicked, this, &PlayerDialog::reject);
+  setEntry(entry_);
+}
+
+PlayerDialog::~PlayerDialog() = default;
+
+void PlayerDialog::setEntry(const PlayerEntry& entry) {
+  entry_ = entry;
+  ui_->number->setText(FromAnsi(entry.number));
+  ui_->name->setText(FromAnsi(entry.name));
+  ui_->firstname->setText(FromAnsi(entry.firstname));
+  ui_->born->setText(FromAnsi(entry.born));
+  // The two buttons form one group in which exactly one is on.
+  ui_->male->setChecked(entry.male == 1);
+  ui_->female->setChecked(entry.male != 1);
+}
+
+PlayerEntry PlayerDialog::entry() const {
+  PlayerEntry entry = entry_;
+  entry.name = ToAnsi(ui_->name->text());
+  entry.firstname = ToAnsi(ui_->firstname->text());
+  entry.born = ToAnsi(ui_->born->text());
+  entry.male = ui_->male->isChecked() ? 1 : 0;
+  entry.female = ui_->male->isChecked() ? 0 : 1;
+  return entry;
+}
+
+void PlayerDialog::accept() {
+  if (FieldsCanClose({ui_->name, ui_->firstname, ui_->born}, services_)) QDialog::accept();
+}
+
+}  // namespace kelvaro
