@@ -1,0 +1,223 @@
+#include <QLabel>
+#include <QtTest>
+
+#include "command_fixture.h"
+#include "dialog_driver.h"
+#include "dialogs/comp_day_search_dialog.h"
+#include "dialogs/player_search_dialog.h"
+#include "dialogs/select_dialog.h"
+#include "dialogs/select_numbers.h"
+
+namespace kelvaro {
+
+using namespace testing;
+
+namespace {
+
+void DeleteCompDay(CompDayTable& compDays, std::int32_t index) {
+  compDays.OpenForWrite();
+  compDays.DeleteRecord(index);
+  compDays.Close();
+}
+
+void ClickLine(QDialog& dialog, int listId, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  auto* list = Control<QListWidget>(&dialog, listId);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+}
+
+void DoubleClickLine(QDialog& dialog, int listId, int row) {
+  auto* list = Control<QListWidget>(&dialog, listId);
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+class SearchDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void selectPlayersShowsEveryPlayerWithTheFirstChosen() {
+    CommandFixture f;
+    f.AddPlayer("94030002", "Jan", "Cerny");
+    f.AddPlayer("94030001", "Anna", "Berger");
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Player"));
+      QCOMPARE(Text(&dialog, 521), QStringLiteral("Select Player from List"));
+      QCOMPARE(Lines(&dialog, 520), (QStringList{"94030001   Anna Berger", "94030002   Jan Cerny"}));
+      QCOMPARE(SelectedRows(&dialog, 520), QList<int>{0});
+      QCOMPARE(TabOrder(&dialog, 520), (std::vector<int>{520, 1, 2}));
+      Click(&dialog, 1);
+    });
+    QCOMPARE(SelectNumbers(f.context, SelectionKind::Players, f.runner), std::vector<std::string>{"94030001"});
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  // Whatever the order of the clicks, the numbers come ascending.
+  void chosenNumbersComeInAscendingOrder() {
+    CommandFixture f;
+    for (const char* number : {"94030001", "94030002", "94030003", "94030004"}) f.AddPlayer(number, "A", number);
+    f.runner.Then([](QDialog& dialog) {
+      ClickLine(dialog, 520, 3);
+      ClickLine(dialog, 520, 0, Qt::ControlModifier);
+      ClickLine(dialog, 520, 2, Qt::ControlModifier);
+      QCOMPARE(SelectedRows(&dialog, 520), (QList<int>{0, 2, 3}));
+      Click(&dialog, 1);
+    });
+    QCOMPARE(SelectNumbers(f.context, SelectionKind::Players, f.runner),
+             (std::vector<std::string>{"94030001", "94030003", "94030004"}));
+  }
+
+  void shiftChoosesARange() {
+    CommandFixture f;
+    for (const char* number : {"94030001", "94030002", "94030003"}) f.AddPlayer(number, "A", number);
+    f.runner.Then([](QDialog& dialog) {
+      ClickLine(dialog, 520, 2, Qt::ShiftModifier);
+      Click(&dialog, 1);
+    });
+    QCOMPARE(SelectNumbers(f.context, SelectionKind::Players, f.runner).size(), std::size_t{3});
+  }
+
+  void selectCompDaysLeavesOutDeletedDays() {
+    CommandFixture f;
+    f.AddCompDay("95030002", "12.03.1995");
+    f.AddCompDay("95030001", "05.03.1995");
+    f.AddCompDay("95030003", "19.03.1995");
+    DeleteCompDay(f.compDays, 2);
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Competition Day"));
+      QCOMPARE(Text(&dialog, 521), QStringLiteral("Select Competition Day from List"));
+      QCOMPARE(Lines(&dialog, 520), (QStringList{"95030001   played on   05.03.1995", "95030002   played on   12.03.1995"}));
+      DoubleClickLine(dialog, 520, 1);
+    });
+    QCOMPARE(SelectNumbers(f.context, SelectionKind::CompDays, f.runner), std::vector<std::string>{"95030002"});
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  void cancelOrNoChosenLineGivesNothing() {
+    CommandFixture f;
+    f.AddPlayer("94030001", "Anna", "Berger");
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+    QVERIFY(SelectNumbers(f.context, SelectionKind::Players, f.runner).empty());
+    f.runner.Then([](QDialog& dialog) {
+      Control<QListWidget>(&dialog, 520)->clearSelection();
+      Click(&dialog, 1);
+    });
+    QVERIFY(SelectNumbers(f.context, SelectionKind::Players, f.runner).empty());
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  void emptyTablesGiveAnEmptyList() {
+    CommandFixture f;
+    f.runner.Then([](QDialog& dialog) {
+      QVERIFY(Lines(&dialog, 520).isEmpty());
+      Click(&dialog, 1);
+    });
+    QVERIFY(SelectNumbers(f.context, SelectionKind::CompDays, f.runner).empty());
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  void equalLinesAreShownOnce() {
+    SelectDialog dialog(QStringLiteral("Select Competition Day"),
+                        {{"95030001", "95030001   played on   05.03.1995"}, {"95030001", "95030001   played on   05.03.1995"}});
+    QCOMPARE(Lines(&dialog, 520).size(), 1);
+  }
+
+  void compDaySearchFindsTheDaysOfAPattern() {
+    CommandFixture f;
+    f.AddCompDay("95030002", "12.03.1995", "Kegelhalle");
+    f.AddCompDay("95030001", "12.03.1995", "Bowlingtreff");
+    f.AddCompDay("95030003", "19.03.1995", "Bowlingtreff");
+    f.AddCompDay("95030004", "12.03.1995", "Bowlingtreff");
+    DeleteCompDay(f.compDays, 3);
+    CompDaySearchDialog dialog(f.compDays);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(TabOrder(&dialog, 350), (std::vector<int>{350, 160, 351, 1, 2}));
+    QCOMPARE(Text(&dialog, 350), QStringLiteral("*.*.*"));
+    QCOMPARE(Control<QLineEdit>(&dialog, 350)->maxLength(), 10);
+    QVERIFY(Lines(&dialog, 351).isEmpty());
+
+    // A pattern confirmed with Enter searches, and the dialog stays open.
+    Type(&dialog, 350, QStringLiteral("12.3.95"));
+    PressKey(Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Lines(&dialog, 351),
+             (QStringList{"95030001  12.03.1995  Bowlingtreff", "95030002  12.03.1995  Kegelhalle"}));
+
+    Type(&dialog, 350, QString());
+    Click(&dialog, 160);
+    QCOMPARE(Lines(&dialog, 351).size(), 3);
+    Type(&dialog, 350, QStringLiteral("*.*.*"));
+    Click(&dialog, 160);
+    QCOMPARE(Lines(&dialog, 351).size(), 3);
+
+    ClickLine(dialog, 351, 2);
+    Click(&dialog, 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Number(), std::string("95030003"));
+  }
+
+  void compDaySearchTakesADoubleClickedLine() {
+    CommandFixture f;
+    f.AddCompDay("95030001", "12.03.1995");
+    CompDaySearchDialog dialog(f.compDays);
+    dialog.show();
+    Click(&dialog, 160);
+    DoubleClickLine(dialog, 351, 0);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Number(), std::string("95030001"));
+  }
+
+  // The players in the order they were stored, not by number.
+  void playerSearchListsThePlayersInFileOrder() {
+    CommandFixture f;
+    f.AddPlayer("94030002", "Jan", "Cerny");
+    f.AddPlayer("94030003", "Eva", "Dvorak");
+    f.AddPlayer("94030001", "Anna", "Berger");
+    f.players.DeletePlayer(2);  // Eva Dvorak, third in number order
+    PlayerSearchDialog dialog(f.players);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(TabOrder(&dialog, 360), (std::vector<int>{360, 1, 2}));
+    QCOMPARE(Lines(&dialog, 360), (QStringList{"94030002  Jan Cerny", "94030001  Anna Berger"}));
+
+    // Ok without a chosen line fills the list again.
+    f.AddPlayer("94030004", "Petr", "Novak");
+    Click(&dialog, 1);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Lines(&dialog, 360).size(), 3);
+
+    ClickLine(dialog, 360, 1);
+    Click(&dialog, 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Number(), std::string("94030001"));
+  }
+
+  void playerSearchTakesADoubleClickedLine() {
+    CommandFixture f;
+    f.AddPlayer("94030001", "Anna", "Berger");
+    PlayerSearchDialog dialog(f.players);
+    dialog.show();
+    DoubleClickLine(dialog, 360, 0);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Number(), std::string("94030001"));
+  }
+
+  void cancelLeavesTheNumberEmpty() {
+    CommandFixture f;
+    f.AddPlayer("94030001", "Anna", "Berger");
+    PlayerSearchDialog dialog(f.players);
+    dialog.show();
+    ClickLine(dialog, 360, 0);
+    Click(&dialog, 2);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.Number(), std::string());
+  }
+};
+
+}  // namespace kelvaro
+
+QTEST_MAIN(kelvaro::SearchDialogsTest)
+#include "search_dialogs_test.moc"
