@@ -1,0 +1,104 @@
+// Shows one of the data-entry dialogs over a small sample league, for
+// looking at it on a desktop or under Xvfb:
+//   dialog_preview <player|players|compday|compdays|game|select|compdaysearch|playersearch>
+// The sample tables live in a temporary DATEN folder that is removed again.
+#include <QApplication>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+#include "app/qt_services.h"
+#include "core/temp_dir.h"
+#include "dialogs/comp_day_browser_dialog.h"
+#include "dialogs/comp_day_dialog.h"
+#include "dialogs/comp_day_search_dialog.h"
+#include "dialogs/dialog_runner.h"
+#include "dialogs/game_dialog.h"
+#include "dialogs/player_browser_dialog.h"
+#include "dialogs/player_dialog.h"
+#include "dialogs/player_search_dialog.h"
+#include "dialogs/select_dialog.h"
+#include "records/comp_day_table.h"
+#include "records/player_table.h"
+
+using namespace kelvaro;
+
+namespace {
+
+void AddSamplePlayers(PlayerTable& players) {
+  const char* names[][4] = {{"94030017", "Anna", "Berger", "03.04.1960"}, {"94030018", "Jan", "Cerny", "12.11.1958"},
+                            {"94030019", "Eva", "Dvor\xE1k", "01.07.1971"}, {"94040001", "Petr", "Novak", "24.12.1966"}};
+  for (const auto& n : names) {
+    PlayerEntry entry;
+    entry.number = n[0];
+    entry.firstname = n[1];
+    entry.name = n[2];
+    entry.born = n[3];
+    players.AddPlayer(entry);
+  }
+}
+
+void AddSampleDays(CompDayTable& compDays) {
+  compDays.AddCompDay({"94030001", "05.03.1994", "Bowlingtreff am Stadtpark", "3-4"});
+  compDays.AddCompDay({"94030002", "12.03.1994", "Kegelhalle Nord", "1"});
+  compDays.AddCompDay({"94030003", "19.03.1994", "Bowlingtreff am Stadtpark", "5-6"});
+}
+
+GameEntry SampleGame() {
+  GameEntry entry;
+  entry.SetText(GameEntry::kGameNumber, "94030042");
+  entry.SetText(GameEntry::kRound, "2");
+  entry.SetText(GameEntry::kCompDayNumber, "94030002");
+  entry.SetText(GameEntry::kPlayerNumber, "94030017");
+  const char cells[] = "X 7/9-73-88/-6X X X81";
+  for (std::size_t cell = 0; cell < GameEntry::kCellCount; ++cell) entry.SetCell(cell, cells[cell] == ' ' ? '\0' : cells[cell]);
+  return entry;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const char* which = argc > 1 ? argv[1] : "game";
+  testing::TempDir dir;
+  PlayerTable players;
+  CompDayTable compDays;
+  AddSamplePlayers(players);
+  AddSampleDays(compDays);
+  QtServices services;
+
+  std::unique_ptr<QDialog> dialog;
+  if (std::strcmp(which, "player") == 0) {
+    auto player = std::make_unique<PlayerDialog>(services);
+    player->setEntry(players.EntryAt(0));
+    dialog = std::move(player);
+  } else if (std::strcmp(which, "players") == 0) {
+    dialog = std::make_unique<PlayerBrowserDialog>(players, services, ModalRunner());
+  } else if (std::strcmp(which, "compday") == 0) {
+    auto day = std::make_unique<CompDayDialog>(services);
+    day->setEntry({"94030004", "26.03.1994", "", ""});
+    dialog = std::move(day);
+  } else if (std::strcmp(which, "compdays") == 0) {
+    compDays.OpenForWrite();
+    compDays.DeleteRecord(0);
+    compDays.Close();
+    dialog = std::make_unique<CompDayBrowserDialog>(compDays, services);
+  } else if (std::strcmp(which, "select") == 0) {
+    std::vector<NumberLine> lines;
+    for (const PlayerEntry& entry : players.Entries()) lines.push_back({entry.number, entry.number + "   " + entry.DisplayName()});
+    dialog = std::make_unique<SelectDialog>(QStringLiteral("Select Player"), lines);
+  } else if (std::strcmp(which, "compdaysearch") == 0) {
+    auto search = std::make_unique<CompDaySearchDialog>(compDays);
+    QTimer::singleShot(0, search.get(), [d = search.get()] { d->accept(); });  // Ok without a line searches
+    dialog = std::move(search);
+  } else if (std::strcmp(which, "playersearch") == 0) {
+    dialog = std::make_unique<PlayerSearchDialog>(players);
+  } else {
+    auto game = std::make_unique<GameDialog>(players, compDays, services, ModalRunner());
+    game->setEntry(SampleGame());
+    QTimer::singleShot(0, game.get(), [d = game.get()] { d->accept(); });  // shows the score, marks frame 4
+    dialog = std::move(game);
+  }
+  dialog->show();
+  return app.exec();
+}
