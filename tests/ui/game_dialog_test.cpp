@@ -223,6 +223,16 @@ class GameDialogTest : public QObject {
     QVERIFY(!dialog->isVisible());
   }
 
+  // The round is any text of one or two characters.
+  void aRoundNeedNotBeANumber() {
+    GameFixture f;
+    auto dialog = f.Open(MakeEntry("94030001", "A1", "94030017"));
+    Click(dialog.get(), 1);
+    Click(dialog.get(), 1);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->entry().Text(GameEntry::kRound), std::string("A1"));
+  }
+
   // A game of gutter balls scores 0, which an empty score already shows.
   void aScoreOfZeroNeedsNoSecondOk() {
     GameFixture f;
