@@ -15,7 +15,7 @@ namespace kelvaro::testing {
 // empty DATEN folder, a fixed today, the three tables created empty there,
 // scripted services and a scripted dialog runner.
 struct CommandFixture {
-  explicit CommandFixture(const char* today = "19940315") : today(today) {}
+  explicit CommandFixture(const char* todayDate = "19940315") : today(todayDate) {}
 
   PlayerEntry AddPlayer(const std::string& number, const std::string& firstname, const std::string& name,
                         const std::string& born = "01.01.1970") {
@@ -41,7 +41,7 @@ struct CommandFixture {
   Settings settings;
   FakeServices services;
   ScriptedRunner runner;
-  CommandContext context{nullptr, players, compDays, games, settings, services};
+  CommandContext context{nullptr, players, compDays, games, settings, services, nullptr, {}};
 };
 
 }  // namespace kelvaro::testing

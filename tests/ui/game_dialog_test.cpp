@@ -45,15 +45,15 @@ struct GameFixture : CommandFixture {
 
   std::vector<GameRecord> StoredGames() {
     GameTable file;
-    std::vector<GameRecord> games;
+    std::vector<GameRecord> stored;
+    file.Open();
     for (std::int32_t index = 0; index < file.RecordCount(); ++index) {
       GameRecord game;
       char deleted = ' ';
-      file.Open();
-      if (file.ReadGame(index, game, deleted)) games.push_back(game);
-      file.Close();
+      if (file.ReadGame(index, game, deleted)) stored.push_back(game);
     }
-    return games;
+    file.Close();
+    return stored;
   }
 };
 

@@ -44,7 +44,7 @@ class ScriptedRunner : public DialogRunner {
     // modal dialog.
     if (previous && previous->isVisible()) {
       previous->activateWindow();
-      QTest::qWaitForWindowActive(previous);
+      if (!QTest::qWaitForWindowActive(previous)) ++notActivated;
     }
     return dialog.result();
   }
