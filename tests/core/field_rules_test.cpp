@@ -11,6 +11,8 @@ struct DateCase {
   bool valid;
 };
 
+void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
 class RewriteDateTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(RewriteDateTest, RewritesAndChecks) {
@@ -55,6 +57,8 @@ struct NumberCase {
   std::string text;
   bool accepted;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class NumberTest : public ::testing::TestWithParam<NumberCase> {};
 
