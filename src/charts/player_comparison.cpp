@@ -54,8 +54,6 @@ int ComparisonRowY(std::size_t i) {
 
 ComparisonTable LayOutComparison(const std::vector<PlayerComparisonRow>& rows, const PlayerTable& players) {
   ComparisonTable table;
-  table.lo.fill(0.0);
-  table.hi.fill(0.0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ComparisonTable::Row row;
     const std::string firstname = players.PlayerFirstname(rows[i].playerNumber);

@@ -60,7 +60,7 @@ class DaySummaryList {
 
 // The figures beside a player's name in the day statistics: average,
 // maximum, minimum, strikes and spares with their percentages, each padded
-// to its column ("  187.50   210   160   8 ( 38.10%)    6 ( 40.00%)  ").
+// to its column (" 197.00   212   182  13 ( 56.52%)    6 ( 66.67%)  ").
 // A chance count of 0 counts as 1 for the percentages.
 std::string DaySummaryLine(const DayPlayerSummary& summary);
 

@@ -25,7 +25,6 @@ class SortedGameList {
  public:
   explicit SortedGameList(Order order, std::size_t capacity = 0) : order_(order) { items_.reserve(capacity); }
 
-  Order ListOrder() const { return order_; }
   // The position the item went to.
   std::size_t Insert(Item item);
   void RemoveAt(std::size_t position) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position)); }
