@@ -1,0 +1,24 @@
+#include "app/validation.h"
+
+#include "records/scoring.h"
+#include "storage/dbf_format.h"
+
+namespace kelvaro {
+
+std::int32_t ValidateDatabase(GameTable& games) {
+  if (!games.OpenForWrite()) return 0;
+  std::int32_t changed = 0;
+  GameRecord game;
+  char deleted = ' ';
+  for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
+    const std::string stored = game.Score();
+    ComputeScore(game);
+    if (game.Score() != stored) changed += 1;
+    games.UpdateRecord(index, game.RecordOf());
+  }
+  games.Close();
+  return changed;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,73 @@
+#include "stats/day_games.h"
+
+#include <algorithm>
+
+#include "records/comp_day_table.h"
+#include "records/conventions.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr int kScrollUnit = 90;
+
+}  // namespace
+
+DayGames LoadDayGames(GameTable& games, std::string_view dayNumber) {
+  DayGames day;
+  {
+    OpenedIfClosed opened(games);
+    GameRecord game;
+    char deleted = ' ';
+    for (std::int32_t index = 0; games.FindNext("CDay Nr", dayNumber, index); ++index) {
+      if (games.ReadGame(index, game, deleted)) day.games.Insert(game);
+    }
+  }
+  if (!day.games.Empty()) day.highestRound = TextToInt(day.games.Last().Round());
+  const int units = (2 * static_cast<int>(day.games.Count()) + day.highestRound + 18) / 6;
+  day.scrollRange = std::max(units, 0);
+  day.summaries = SummariseDay(day.games);
+  return day;
+}
+
+DaySummaryList SummariseDay(const GameRecordList& games) {
+  std::vector<DayPlayerSummary> created;
+  for (const GameRecord& game : games) {
+    DayPlayerSummary* summary = FindSummary(created, game.PlayerNumber());
+    if (summary == nullptr) {
+      created.push_back(DayPlayerSummary{.playerNumber = game.PlayerNumber()});
+      summary = &created.back();
+    }
+    AddGameToDaySummary(*summary, game);
+  }
+  DaySummaryList list;
+  for (DayPlayerSummary& summary : created) list.Insert(std::move(summary));
+  return list;
+}
+
+SheetLayout PlaceSheets(const GameRecordList& games, int startY) {
+  SheetLayout layout;
+  int y = startY;
+  int position = 0, ordinal = 1;
+  std::string round = games.Empty() ? std::string() : games[0].Round();
+  for (const GameRecord& game : games) {
+    if (game.Round() != round) {
+      position = 1;
+      ordinal += 1;
+      y += kRoundGap;
+      round = game.Round();
+    } else {
+      position += 1;
+    }
+    layout.sheets.push_back({y, position, ordinal});
+    if (position == 1) y += kRoundHeaderHeight;
+    y += kSheetStep;
+  }
+  layout.endY = y;
+  return layout;
+}
+
+bool SheetIsVisible(int y, int scrollPosition, int paintTop, int paintBottom) {
+  return y > (scrollPosition - 1) * kScrollUnit + paintTop && y < (scrollPosition + 1) * kScrollUnit + paintBottom;
+}
+
+}  // namespace kelvaro

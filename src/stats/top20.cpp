@@ -1,0 +1,45 @@
+#include "stats/top20.h"
+
+#include "records/conventions.h"
+#include "stats/day_dates.h"
+#include "storage/dbf_format.h"
+
+namespace kelvaro {
+
+GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days) {
+  GameItemList list(GameItemOrder::ByScore, kTop20Count + 1);
+  OpenedIfClosed gamesOpened(games);
+  OpenedIfClosed daysOpened(days);
+  DayDates dates(days);
+  GameRecord game;
+  char deleted = ' ';
+  for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
+    // A game scoring below the 20th of a full list would be inserted after
+    // all of them and dropped at once: its names need not be looked up.
+    if (list.Count() == kTop20Count && game.ScoreValue() < list.Last().game.ScoreValue()) continue;
+    std::string dayText = dates.DateOf(game.CompDayNumber());
+    list.Insert({game, std::move(dayText), players.PlayerDisplayName(game.PlayerNumber())});
+    if (list.Count() > kTop20Count) list.RemoveAt(kTop20Count);
+  }
+  return list;
+}
+
+std::string GameLine(const GameListItem& item) {
+  std::string score = TwoDigits(item.game.ScoreValue());
+  if (score.size() == 2) score = "0" + score;
+  return "   " + item.dayText + "    " + TwoDigits(TextToInt(item.game.Round())) + "      " + score + "     " +
+         item.playerText;
+}
+
+std::string Top20Line(std::size_t i, const GameListItem& item) {
+  return TwoDigits(static_cast<int>(i + 1)) + "." + GameLine(item);
+}
+
+std::string BrowserLine(std::size_t i, const GameListItem& item) {
+  return TwoDigits(static_cast<int>(i + 1)) + ". " + GameLine(item);
+}
+
+std::string Top20Title() { return "**** Top 20 from " + TodayText() + " ****"; }
+
+}  // namespace kelvaro
