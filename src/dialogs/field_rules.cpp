@@ -1,5 +1,7 @@
 #include "dialogs/field_rules.h"
 
+#include "records/conventions.h"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -69,7 +71,8 @@ DateRewrite RewriteDate(std::string_view typed, int currentYear) {
   if (rest.empty()) {
     year = currentYear;
   } else if (rest.size() == 2) {
-    if ((year = PartValue(rest))) *year += 1900;
+    if ((year = PartValue(rest)) && *year >= 0 && *year <= 99)
+      year = ExpandTwoDigitYear(static_cast<int>(*year), currentYear);
   } else if (rest.size() == 4) {
     year = PartValue(rest);
   }

@@ -21,7 +21,7 @@ struct DateRewrite {
 // hexadecimal digits), written as its unsigned 16-bit value with at least
 // two digits; a part that is not an integer makes the date invalid and is
 // written as 00. The rest is the year: empty gives currentYear, two
-// characters their value + 1900, four characters their value; a year part
+// characters the year of ExpandTwoDigitYear, four characters their value; a year part
 // of any other length, or one that is not an integer, makes the date invalid
 // and stays as typed. No calendar check. A date whose result does not have
 // the ten characters of the displayed form is refused too, since it could

@@ -136,6 +136,12 @@ std::string YearBefore(std::string_view displayed) {
   return std::string(Chars(displayed, 1, 6)) + std::to_string(TextToInt(Chars(displayed, 7, 4)) - 1);
 }
 
+int ExpandTwoDigitYear(int twoDigits, int currentYear) {
+  const int earliest = currentYear - 79;
+  const int year = earliest - earliest % 100 + twoDigits;
+  return year < earliest ? year + 100 : year;
+}
+
 int CompareDates(std::string_view a, std::string_view b) {
   const int order = DateToStored(a).compare(DateToStored(b));
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
@@ -145,14 +151,17 @@ bool DateMatches(std::string_view date, std::string_view pattern) {
   if (pattern.empty()) return true;
   const DateParts value = SplitDate(date);
   const DateParts wanted = SplitDate(pattern);
-  auto normalised = [](std::string_view part, std::size_t shortLength, const char* prefix) {
+  auto twoDigits = [](std::string_view part) {
     std::string text(part);
-    if (text != "*" && text.size() == shortLength) text = prefix + text;
+    if (text != "*" && text.size() == 1) text = "0" + text;
     return text;
   };
+  std::string year(wanted.year);
+  if (year.size() == 2 && year.find_first_not_of("0123456789") == std::string::npos)
+    year = std::to_string(ExpandTwoDigitYear(TextToInt(year), Today().year));
   auto matches = [](const std::string& want, std::string_view have) { return want == "*" || want == have; };
-  return matches(normalised(wanted.day, 1, "0"), value.day) && matches(normalised(wanted.month, 1, "0"), value.month) &&
-         matches(normalised(wanted.year, 2, "19"), value.year);
+  return matches(twoDigits(wanted.day), value.day) && matches(twoDigits(wanted.month), value.month) &&
+         matches(year, value.year);
 }
 
 }  // namespace kelvaro

@@ -52,10 +52,14 @@ std::string DateToStored(std::string_view displayed);
 std::string StoredToDate(std::string_view stored);
 std::string TodayText();
 std::string YearBefore(std::string_view displayed);
+// A year typed with two digits: the one of the hundred years from 79 before
+// to 20 after the current year that ends in them (in 2026: 47 is 1947, 26 is
+// 2026, 46 is 2046).
+int ExpandTwoDigitYear(int twoDigits, int currentYear);
 // -1, 0 or 1 as displayed date a is earlier than, equal to or later than b.
 int CompareDates(std::string_view a, std::string_view b);
 // A pattern "D.M.Y" whose parts may be "*"; day and month of one or two
-// digits, the year of two ("93" is 1993) or four.
+// digits, the year of two (ExpandTwoDigitYear) or four.
 bool DateMatches(std::string_view date, std::string_view pattern);
 
 }  // namespace kelvaro

@@ -77,7 +77,16 @@ TEST(Conventions, Dates) {
   EXPECT_EQ(TodayText(), "22.12.2026");
 }
 
+TEST(Conventions, TwoDigitYearsFallInTheHundredYearsAroundToday) {
+  const struct {
+    int digits, currentYear, year;
+  } cases[] = {{95, 1994, 1995}, {5, 1994, 2005}, {14, 1994, 2014}, {15, 1994, 1915}, {60, 2026, 1960},
+               {26, 2026, 2026}, {46, 2026, 2046}, {47, 2026, 1947}, {0, 2026, 2000}, {99, 2026, 1999}};
+  for (const auto& c : cases) EXPECT_EQ(ExpandTwoDigitYear(c.digits, c.currentYear), c.year) << c.digits << " in " << c.currentYear;
+}
+
 TEST(Conventions, DateMatches) {
+  FixedToday today("19950101");
   const struct {
     const char* date;
     const char* pattern;
@@ -86,7 +95,7 @@ TEST(Conventions, DateMatches) {
       {"05.03.1994", "5.3.94", true},   {"05.03.1994", "*.*.*", true},    {"05.03.1994", "", true},
       {"05.03.1994", "5.3.2094", false}, {"01.07.1993", "1.*.93", true},   {"02.07.1993", "1.*.93", false},
       {"24.12.2001", "*.12.*", true},    {"12.03.1995", "12.3.95", true},  {"12.03.1995", "12.03.1995", true},
-      {"12.03.1995", "12.3", false},     {"", "*.*.*", true},
+      {"12.03.1995", "12.3", false},     {"", "*.*.*", true},          {"12.03.2005", "12.3.05", true},
   };
   for (const auto& c : cases) EXPECT_EQ(DateMatches(c.date, c.pattern), c.matches) << c.date << " ~ " << c.pattern;
 }

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The displayed form and the short forms that lead to it.
         DateCase{"24.12.1994", "24.12.1994", true}, DateCase{"1.2.95", "01.02.1995", true},
-        DateCase{"3.4.60", "03.04.1960", true}, DateCase{"1.2.05", "01.02.1905", true},
+        DateCase{"3.4.60", "03.04.1960", true}, DateCase{"1.2.05", "01.02.2005", true},
         // No year: the current one.
         DateCase{"1.2.", "01.02.1994", true},
         // No calendar check.
@@ -59,6 +59,12 @@ struct NumberCase {
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+TEST(RewriteDate, TwoDigitYearsOfThisCentury) {
+  EXPECT_EQ(RewriteDate("22.12.26", 2026).text, "22.12.2026");
+  EXPECT_EQ(RewriteDate("3.4.60", 2026).text, "03.04.1960");
+  EXPECT_EQ(RewriteDate("1.2.", 2026).text, "01.02.2026");
+}
 
 class NumberTest : public ::testing::TestWithParam<NumberCase> {};
 
