@@ -27,8 +27,15 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::Fail(const char* what) {
+  // A window that fails again while the message shows ends the run at once.
+  if (failing_) {
+    end_(kExitDataError);
+    return;
+  }
+  failing_ = true;
   services_.Message(nullptr, QString::fromLocal8Bit(what) + "\n\nKelvaro stops now.", "Error", Services::Icon::Stop);
   end_(kExitDataError);
+  failing_ = false;
 }
 
 }  // namespace kelvaro

@@ -28,6 +28,7 @@ class Application : public QApplication {
 
   Services& services_;
   EndFunction end_;
+  bool failing_ = false;
 };
 
 }  // namespace kelvaro

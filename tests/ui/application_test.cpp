@@ -17,6 +17,22 @@ class FailingReceiver : public QObject {
   bool event(QEvent*) override { throw TableError("DATEN\\GAMES.DBF: the record cannot be written (No space left)"); }
 };
 
+// Services whose message box, while it shows, lets events reach a window
+// that fails again.
+class ServicesFailingAgain : public FakeServices {
+ public:
+  Answer Message(QWidget* parent, const QString& text, const QString& caption, Icon icon, Buttons buttons) override {
+    const Answer answer = FakeServices::Message(parent, text, caption, icon, buttons);
+    if (failAgain) {
+      FailingReceiver receiver;
+      QEvent event(QEvent::User);
+      QCoreApplication::sendEvent(&receiver, &event);
+    }
+    return answer;
+  }
+  bool failAgain = false;
+};
+
 // An object that takes its events and counts them.
 class CountingReceiver : public QObject {
  public:
@@ -32,11 +48,12 @@ class CountingReceiver : public QObject {
 class ApplicationTest : public QObject {
   Q_OBJECT
  public:
-  ApplicationTest(FakeServices& services, std::vector<int>& ends) : services_(services), ends_(ends) {}
+  ApplicationTest(ServicesFailingAgain& services, std::vector<int>& ends) : services_(services), ends_(ends) {}
 
  private slots:
   void init() {
     services_.messages.clear();
+    services_.failAgain = false;
     ends_.clear();
   }
 
@@ -62,6 +79,16 @@ class ApplicationTest : public QObject {
     QCOMPARE(services_.messages.size(), std::size_t{1});
   }
 
+  void aSecondFailureWhileTheMessageShowsEndsAtOnce() {
+    services_.failAgain = true;
+    FailingReceiver receiver;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &event);
+    services_.failAgain = false;
+    QCOMPARE(services_.messages.size(), std::size_t{1});
+    QCOMPARE(ends_, std::vector<int>({kExitDataError, kExitDataError}));
+  }
+
   void eventsWithoutFailurePassAsBefore() {
     CountingReceiver receiver;
     QEvent event(QEvent::User);
@@ -76,14 +103,14 @@ class ApplicationTest : public QObject {
   }
 
  private:
-  FakeServices& services_;
+  ServicesFailingAgain& services_;
   std::vector<int>& ends_;
 };
 
 }  // namespace kelvaro
 
 int main(int argc, char* argv[]) {
-  kelvaro::testing::FakeServices services;
+  kelvaro::ServicesFailingAgain services;
   std::vector<int> ends;
   kelvaro::Application application(argc, argv, services, [&ends](int exitCode) { ends.push_back(exitCode); });
   kelvaro::ApplicationTest test(services, ends);
