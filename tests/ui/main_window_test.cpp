@@ -66,7 +66,7 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
 }
 
 // The commands that work today; the window commands only with child windows.
-const QList<int> kWorkingCommands = {2020, 2017};
+const QList<int> kWorkingCommands = {2000, 2001, 2002, 2003, 2005, 2020, 2017};
 const QList<int> kWindowCommands = {24335, 24336, 24337, 24338};
 
 // A child window that reacts to the refresh notice by writing to a log.
@@ -313,6 +313,33 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
     QVERIFY(window.isVisible());
     QTRY_COMPARE(window.MdiArea()->subWindowList().size(), 1);
+  }
+
+  // Each command of the "&Data" menu that exists opens its own dialog.
+  void theDataCommandsOpenTheirDialogs_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("New Player") << 2000 << "kelvaro::PlayerDialog";
+    QTest::newRow("Edit Player") << 2001 << "kelvaro::PlayerBrowserDialog";
+    QTest::newRow("New Competition Day") << 2002 << "kelvaro::CompDayDialog";
+    QTest::newRow("Edit Competition Day") << 2003 << "kelvaro::CompDayBrowserDialog";
+    QTest::newRow("New Game") << 2005 << "kelvaro::GameDialog";
+  }
+  void theDataCommandsOpenTheirDialogs() {
+    QFETCH(int, command);
+    QFETCH(QString, dialog);
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    window.show();
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      opened = modal->metaObject()->className();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    Command(window, command)->trigger();
+    QCOMPARE(opened, dialog);
   }
 
   void aboutShowsTheProductAndClosesWithOk() {
