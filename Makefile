@@ -18,10 +18,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the program with its working directory outside the checkout.
-run: build
+# Builds the program and starts it with its working directory outside the
+# checkout (DIR, created when missing; the data are in its folder DATEN).
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kelvaro
 	@mkdir -p "$(DIR)"
-	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/kelvaro"
+	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
 
 test: test-main test-sanitized
 

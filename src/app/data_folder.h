@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+namespace kelvaro {
+
+// The folder DATEN of the working directory, which holds the three tables,
+// taken for one run: created when it is missing, and locked with a lock file
+// inside, so that a second instance of the program on the same folder stops
+// instead of writing the same tables. The lock is given back when the object
+// goes; a lock left by a program that ended without giving it back is taken
+// over once its process no longer runs.
+class DataFolder {
+ public:
+  static constexpr const char* kName = "DATEN";
+  static constexpr const char* kLockFileName = "kelvaro.lock";
+
+  enum class State { Taken, InUse, Unusable };
+
+  DataFolder();
+  ~DataFolder();
+
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  State GetState() const { return state_; }
+  // The folder's absolute path.
+  const QString& Path() const { return path_; }
+  // Why the folder was not taken, in words for the user; empty when it was.
+  const QString& Problem() const { return problem_; }
+
+ private:
+  void Lock();
+
+  QString path_;
+  std::unique_ptr<QLockFile> lock_;
+  State state_ = State::Unusable;
+  QString problem_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kelvaro {
+
+// How the program ends, as its exit code.
+enum ExitCode : int {
+  kExitNormal = 0,
+  // A table or the data folder could not be used; nothing was written.
+  kExitDataError = 1,
+  // Another instance of the program works on the same data folder.
+  kExitAlreadyRunning = 2,
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,60 @@
+#include "app/menu.h"
+
+#include "app/command_number.h"
+
+namespace kelvaro {
+
+const std::vector<MenuPopup>& MainMenu() {
+  static const std::vector<MenuPopup> menu = {
+      {"&Misc",
+       {{kAbout, "&About..."},
+        {},
+        {kSelectPrinter, "&Select Printer..."},
+        {kPageFormat, "&Page Format..."},
+        {},
+        {kValidateDatabase, "&Validate Database"}}},
+      {"&File",
+       {{kExportCompDays, "&Competition Day -> File ..."},
+        {kImportCompDays, "&File -> Competition Day ..."},
+        {},
+        {kExit, "E&xit\tAlt-X"}}},
+      {"&Data",
+       {{kNewPlayer, "&New Player..."},
+        {kEditPlayer, "&Edit Player..."},
+        {},
+        {kNewCompDay, "New &Competition Day..."},
+        {kEditCompDay, "Edit C&ompetition Day..."},
+        {kDisplayGames, "&Display Games..."},
+        {},
+        {kNewGame, "New &Game..."},
+        {kEditGames, "Edit G&ame..."},
+        {kShowGames, "&Show Games..."}}},
+      {"&Statistics",
+       {{kPlayerStatistics, "&Player Statistics..."},
+        {kPlayerRanking, "Player&ranking..."},
+        {kComparePlayers, "&Compare Player..."},
+        {kCompDayChart, "C&ompetition Day..."},
+        {},
+        {kPlayerDevelopment, "Player&development..."},
+        {},
+        {kTop20, "&Top 20..."}}},
+      {"&Print",
+       {{kPrintPlayerStatistics, "Print Player &Statistics..."},
+        {kPrintCompDay, "Print &Competition Day..."},
+        {},
+        {kPrintTop20, "Print &Top 20"},
+        {kPrintRanking, "Print &Playerranking"},
+        {},
+        {kPrintReport, "Print &Report... "}}},
+      {"&Window",
+       {{kTile, "&Tile"}, {kCascade, "&Cascade"}, {kArrangeIcons, "Arrange &icons"}, {kCloseAll, "Close &all"}}},
+  };
+  return menu;
+}
+
+const std::vector<Accelerator>& Accelerators() {
+  static const std::vector<Accelerator> keys = {{QKeySequence(Qt::ALT | Qt::Key_X), kExit}};
+  return keys;
+}
+
+}  // namespace kelvaro

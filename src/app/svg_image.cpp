@@ -1,0 +1,25 @@
+#include "app/svg_image.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kelvaro {
+
+QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
+  QPixmap pixmap(size * devicePixelRatio);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer renderer(resource);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  painter.end();
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  return pixmap;
+}
+
+QIcon SvgIcon(const QString& resource) {
+  QIcon icon;
+  for (int side : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(SvgPixmap(resource, QSize(side, side)));
+  return icon;
+}
+
+}  // namespace kelvaro
