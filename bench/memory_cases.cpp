@@ -96,9 +96,12 @@ int RunMemoryCase(const std::string& name, const std::string& path, const std::s
     reads = 0;
   } else if (name == "construct") {
     reads = ReadCallsOf([&] { DbfTable table(path); });
-  } else if (name == "findnext" || name == "readrecord") {
+  } else if (name == "findnext") {
     DbfTable table(path);
-    reads = ReadCallsOf([&] { name == "findnext" ? FindNextLoop(table, player) : ReadEveryRecord(table); });
+    reads = ReadCallsOf([&] { FindNextLoop(table, player); });
+  } else if (name == "readrecord") {
+    DbfTable table(path);
+    reads = ReadCallsOf([&] { ReadEveryRecord(table); });
   } else if (name == "shapelib-scan") {
     reads = ReadCallsOf([&] { ShapelibOneFieldScan(path, player); });
   } else if (name == "shapelib-all") {

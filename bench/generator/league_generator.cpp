@@ -128,7 +128,8 @@ void WriteGames(const LeaguePlan& plan, const LeagueParameters& p, const std::st
 
 LeagueSummary WriteLeague(const LeagueParameters& parameters) {
   const LeaguePlan plan = PlanLeague(parameters);
-  const std::filesystem::path folder = std::filesystem::path(ResolvePath(parameters.folder)) / "DATEN";
+  // An existing folder is found as the program finds it ("daten" will do).
+  const std::filesystem::path folder = ResolvePath((std::filesystem::path(parameters.folder) / "DATEN").string());
   std::filesystem::create_directories(folder);
   const std::string playerFile = (folder / "PLAYER.DBF").string();
   const std::string dayFile = (folder / "COMPDAY.DBF").string();

@@ -25,10 +25,11 @@ struct LeagueParameters {
   // Rounds per day: each player of a day bowls one game in every round.
   int rounds = 3;
   int daysPerMonth = 4;
-  // The league ends on this day: the last competition day is on or before
-  // it, and the twelve months before it hold daysPerMonth days each (as far
-  // as the league reaches back), for the ranking. The tables' header dates
-  // are this day too.
+  // The league ends on this day: the competition days lie between the 1st
+  // and the 28th of the months up to it, daysPerMonth in each (in its own
+  // month those up to that day), so that the ranking's twelve months before
+  // it hold about 12 x daysPerMonth days. The tables' header dates are this
+  // day too.
   CalendarDate referenceDate{2024, 6, 30};
   std::uint64_t seed = 1;
   // Writes DATEN\GAMES.DBF alone (the same games as the whole league).

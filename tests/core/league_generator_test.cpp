@@ -274,6 +274,16 @@ TEST(LeagueGenerator, ReplacesExistingTablesOnlyWhenAsked) {
   EXPECT_EQ(Read(".").games.size(), 200u);
 }
 
+TEST(LeagueGenerator, WritesIntoADatenFolderOfAnyCase) {
+  TempDir dir;
+  std::filesystem::create_directories("club/daten");
+  LeagueParameters parameters = Small("club");
+  parameters.games = 100;
+  WriteLeague(parameters);
+  EXPECT_FALSE(std::filesystem::exists("club/DATEN"));
+  EXPECT_EQ(Read("club").games.size(), 100u);
+}
+
 TEST(LeagueGenerator, RefusesParametersThatMakeNoLeague) {
   struct Case {
     const char* what;
