@@ -38,8 +38,12 @@ test-sanitized: deps
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	@cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
 
+# The storage benchmarks beside shapelib and the floor, then peak memory and
+# read calls per case (never part of `make test`). BENCH_ARGS passes options,
+# e.g. BENCH_ARGS=--benchmark_filter=FindNext.
+BENCH_ARGS ?=
 bench: build
-	@$(BUILD)/bench/kelvaro-bench
+	@$(BUILD)/bench/kelvaro-bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

@@ -133,14 +133,20 @@ std::optional<std::size_t> RecordLayout::FindField(std::string_view name) const 
 }
 
 void RecordLayout::ImageToSlots(const char* image, char* slots) const {
+  // Clearing all slots at once costs far less than clearing each one.
+  std::memset(slots, 0, slotLength_);
   for (std::size_t k = 0; k < widths_.size(); ++k) {
+    const char* field = image + imageOffsets_[k];
     char* slot = slots + slotOffsets_[k];
-    const std::size_t width = widths_[k];
-    std::memcpy(slot, image + imageOffsets_[k], width);
-    std::size_t end = width;
-    while (end > 0 && slot[end - 1] == ' ') --end;
-    std::memset(slot + end, 0, width + 1 - end);
-    OemToAnsiInPlace(std::span<char>(slot, strnlen(slot, end)));
+    // Trailing blanks become zero bytes; the text, which ends at its first
+    // zero byte, is converted. Fields are short: plain loops cost less here
+    // than library calls.
+    std::size_t end = widths_[k];
+    while (end > 0 && field[end - 1] == ' ') --end;
+    std::size_t length = 0;
+    while (length < end && field[length] != '\0') ++length;
+    std::memcpy(slot, field, end);
+    OemToAnsiInPlace(std::span<char>(slot, length));
   }
 }
 

@@ -90,7 +90,7 @@ class RecordLayout {
   std::optional<std::size_t> FindField(std::string_view name) const;
 
   // image: the fields without the flag byte (ImageLength bytes);
-  // slots: SlotLength bytes.
+  // slots: SlotLength bytes, every one of them written by ImageToSlots.
   void ImageToSlots(const char* image, char* slots) const;
   void SlotsToImage(const char* slots, char* image) const;
 

@@ -303,8 +303,7 @@ bool DbfTable::ReadRecord(std::int32_t index, std::span<char> buffer, char& dele
   if (image == nullptr) return false;
   const bool cached = index < CachedCount();
   deletedFlag = cached ? (image[0] == kDbfDeletedFlag ? kDbfDeletedFlag : kDbfActiveFlag) : image[0];
-  std::memset(buffer.data(), 0, SlotLength());
-  layout_.ImageToSlots(image + 1, buffer.data());
+  layout_.ImageToSlots(image + 1, buffer.data());  // clears the slots first
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "storage/dbf_format.h"
 
 namespace kelvaro {
@@ -59,6 +61,18 @@ TEST(DbfFormat, SlotLayoutConversions) {
   layout.ImageToSlots("  1M\x81ll ", back);
   EXPECT_EQ(std::string(back, 4), std::string("  1\0", 4));
   EXPECT_EQ(std::string(back + 4, 6), std::string("M\xFCll\0\0", 6));
+}
+
+TEST(DbfFormat, ImageToSlotsWritesEverySlotAndConvertsOnlyUpToAZeroByte) {
+  const RecordLayout layout({MakeField("A", 'C', 4, 0, 0), MakeField("B", 'C', 3, 0, 1)});
+  char slots[9];
+  std::memset(slots, 'z', sizeof slots);
+  // Field A holds a zero byte, as a foreign writer may leave one: the text
+  // ends there and the byte after it is kept as read.
+  const std::string image = std::string("\x81\0\x81 ", 4) + "\x81  ";
+  layout.ImageToSlots(image.data(), slots);
+  EXPECT_EQ(std::string(slots, 5), std::string("\xFC\0\x81\0\0", 5));
+  EXPECT_EQ(std::string(slots + 5, 4), std::string("\xFC\0\0\0", 4));
 }
 
 TEST(DbfFormat, ImpossibleLayoutsAreRefused) {
