@@ -43,4 +43,8 @@ QString QtServices::OpenFileName(QWidget* parent, const QString& filter) {
   return QFileDialog::getOpenFileName(parent, QString(), QDir::currentPath(), filter);
 }
 
+QString QtServices::SaveFileName(QWidget* parent, const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, QString(), QDir::currentPath(), filter);
+}
+
 }  // namespace kelvaro

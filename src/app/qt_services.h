@@ -13,6 +13,7 @@ class QtServices : public Services {
   void BeginWait() override;
   void EndWait() override;
   QString OpenFileName(QWidget* parent, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& filter) override;
 };
 
 }  // namespace kelvaro

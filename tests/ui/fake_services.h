@@ -21,6 +21,7 @@ class FakeServices : public Services {
 
   void SetNextAnswer(Answer answer) { answers_.push_back(answer); }
   void SetNextFileName(const QString& name) { fileNames_.push_back(name); }
+  void SetNextSaveFileName(const QString& name) { saveFileNames_.push_back(name); }
 
   Answer Message(QWidget*, const QString& text, const QString& caption, Icon icon, Buttons buttons) override {
     messages.push_back({text, caption, icon, buttons});
@@ -40,6 +41,14 @@ class FakeServices : public Services {
     return name;
   }
 
+  QString SaveFileName(QWidget*, const QString& filter) override {
+    fileFilters << filter;
+    if (saveFileNames_.empty()) return {};
+    const QString name = saveFileNames_.front();
+    saveFileNames_.pop_front();
+    return name;
+  }
+
   std::vector<Shown> messages;
   QStringList fileFilters;
   int beeps = 0;
@@ -49,6 +58,7 @@ class FakeServices : public Services {
  private:
   std::deque<Answer> answers_;
   std::deque<QString> fileNames_;
+  std::deque<QString> saveFileNames_;
 };
 
 }  // namespace kelvaro::testing

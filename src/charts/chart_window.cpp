@@ -1,0 +1,103 @@
+#include "charts/chart_window.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/services.h"
+#include "paint/device_context.h"
+
+namespace kelvaro {
+
+ChartWindow::ChartWindow(const QString& className, const QString& caption, Services& services, QWidget* parent)
+    : QWidget(parent), services_(services), className_(className) {
+  setObjectName(className);
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+}
+
+void ChartWindow::SetScroller(int unit, int range) {
+  unit_ = unit;
+  if (scrollBar_ == nullptr) {
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+  }
+  scrollBar_->setRange(0, std::max(0, range));
+  scrollBar_->setPageStep(5);
+  scrollBar_->setEnabled(range > 0);
+  resizeEvent(nullptr);
+  update();
+}
+
+int ChartWindow::ScrollPosition() const { return scrollBar_ ? scrollBar_->value() : 0; }
+
+int ChartWindow::ScrollRange() const { return scrollBar_ ? scrollBar_->maximum() : 0; }
+
+void ChartWindow::ScrollTo(int position) {
+  if (scrollBar_) scrollBar_->setValue(position);
+}
+
+void ChartWindow::ScrollBy(int units) { ScrollTo(ScrollPosition() + units); }
+
+QRect ChartWindow::DrawingArea() const {
+  QRect area = rect();
+  if (scrollBar_) area.setRight(scrollBar_->x() - 1);
+  return area;
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* /*event*/) {
+  if (scrollBar_) {
+    const int width = scrollBar_->sizeHint().width();
+    scrollBar_->setGeometry(this->width() - width, 0, width, height());
+  }
+}
+
+void ChartWindow::Paint(QPaintDevice& device, const QRect& area) {
+  QPainter painter(&device);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setClipRect(DrawingArea());
+  const int offset = ScrollPosition() * unit_;
+  painter.translate(0, -offset);
+  DeviceContext dc(painter);
+  Draw(dc, area.intersected(DrawingArea()).translated(0, offset));
+}
+
+void ChartWindow::paintEvent(QPaintEvent* event) { Paint(*this, event->rect()); }
+
+QImage ChartWindow::RenderImage(qreal devicePixelRatio) {
+  const QRect area = DrawingArea();
+  QImage image(area.size() * devicePixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(palette().color(backgroundRole()));
+  Paint(image, area);
+  return image;
+}
+
+void ChartWindow::SaveAsImage() {
+  QString name = services_.SaveFileName(this, QStringLiteral("PNG image (*.png)"));
+  if (name.isEmpty()) return;
+  if (!name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) name += QStringLiteral(".png");
+  if (!RenderImage(devicePixelRatioF()).save(name, "PNG")) {
+    services_.Message(this, QStringLiteral("The image could not be written to %1.").arg(name), QStringLiteral("Error"),
+                      Services::Icon::Exclamation);
+  }
+}
+
+void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("Save as Image..."), this, &ChartWindow::SaveAsImage);
+  menu.exec(event->globalPos());
+}
+
+void ChartWindow::wheelEvent(QWheelEvent* event) {
+  if (scrollBar_ == nullptr) return QWidget::wheelEvent(event);
+  ScrollBy(event->angleDelta().y() > 0 ? -1 : 1);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QScrollBar;
+
+namespace kelvaro {
+
+class DeviceContext;
+class Services;
+
+// One of the drawing windows inside the main window (the games window of a
+// competition day and the charts). It paints through a DeviceContext in
+// pixels of its drawing, offers "Save as Image..." in its context menu, and
+// may have a vertical scroller that moves the drawing by whole units.
+class ChartWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // className is the window class the system names ("CompDayWindow", ...).
+  ChartWindow(const QString& className, const QString& caption, Services& services, QWidget* parent = nullptr);
+
+  const QString& ClassName() const { return className_; }
+  // What the window shows, as an image of its drawing area.
+  QImage RenderImage(qreal devicePixelRatio = 1.0);
+  // "Save as Image...": asks for a file name and writes a PNG file.
+  void SaveAsImage();
+
+  int ScrollPosition() const;
+  void ScrollTo(int position);
+
+ protected:
+  // Draws the picture. `area` is the part to paint, in drawing coordinates
+  // (the scroller's offset already applied).
+  virtual void Draw(DeviceContext& dc, const QRect& area) = 0;
+
+  // A vertical scroller moving by `unit` pixels over `range` units; a
+  // window that shows a scroll bar with nothing to scroll passes range 0.
+  void SetScroller(int unit, int range);
+  int ScrollUnit() const { return unit_; }
+  int ScrollRange() const;
+  // Scrolls by `units` (negative: up), within the range.
+  void ScrollBy(int units);
+  // The part of the window the drawing occupies (without the scroll bar).
+  QRect DrawingArea() const;
+
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+  Services& services_;
+
+ private:
+  void Paint(QPaintDevice& device, const QRect& area);
+
+  QString className_;
+  QScrollBar* scrollBar_ = nullptr;
+  int unit_ = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kelvaro {
+
+struct CommandContext;
+
+// Opens one child window per chosen item, in the order of the list, in the
+// main window's MDI area, with the wait cursor showing: the window of the
+// last item maximised, every other one minimised.
+void OpenChildWindows(CommandContext& context, const std::vector<std::string>& items,
+                      const std::function<QWidget*(const std::string& item)>& makeWindow);
+
+}  // namespace kelvaro

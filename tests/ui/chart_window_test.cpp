@@ -1,0 +1,107 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/command_context.h"
+#include "charts/chart_window.h"
+#include "charts/child_windows.h"
+#include "fake_services.h"
+#include "paint/chart_primitives.h"
+#include "paint/colors.h"
+#include "paint/device_context.h"
+#include "records/comp_day_table.h"
+#include "records/game_table.h"
+#include "records/player_table.h"
+#include "app/settings.h"
+#include "work_dir.h"
+
+namespace kelvaro {
+
+// A window that fills one 20-pixel band per unit of its drawing.
+class BandWindow : public ChartWindow {
+ public:
+  BandWindow(Services& services, int range) : ChartWindow("BandWindow", "Bands", services) {
+    resize(200, 100);
+    SetScroller(20, range);
+  }
+  using ChartWindow::DrawingArea;
+  using ChartWindow::ScrollBy;
+  QRect lastArea;
+
+ protected:
+  void Draw(DeviceContext& dc, const QRect& area) override {
+    lastArea = area;
+    for (int band = 0; band < 20; ++band) FillBox(dc, 0, 20 * band, 200, 20 * band + 20, band % 2 ? kNavy : kYellow);
+  }
+};
+
+class ChartWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void drawsItsPictureScrolledByWholeUnits() {
+    testing::FakeServices services;
+    BandWindow window(services, 10);
+    QImage image = window.RenderImage();
+    QCOMPARE(image.size(), window.DrawingArea().size());
+    QCOMPARE(image.pixelColor(5, 5), kYellow);
+    QCOMPARE(image.pixelColor(5, 25), kNavy);
+    window.ScrollBy(1);
+    QCOMPARE(window.ScrollPosition(), 1);
+    image = window.RenderImage();
+    QCOMPARE(image.pixelColor(5, 5), kNavy);
+    QCOMPARE(window.lastArea.top(), 20);
+    window.ScrollBy(100);
+    QCOMPARE(window.ScrollPosition(), 10);
+    window.ScrollBy(-100);
+    QCOMPARE(window.ScrollPosition(), 0);
+  }
+
+  void savesWhatItShowsAsPng() {
+    testing::FakeServices services;
+    BandWindow window(services, 0);
+    QTemporaryDir dir;
+    services.SetNextSaveFileName(dir.filePath("chart"));
+    window.SaveAsImage();
+    QImage saved(dir.filePath("chart.png"));
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.pixelColor(5, 25), kNavy);
+    window.SaveAsImage();  // cancelled: nothing happens
+    QCOMPARE(services.messages.size(), std::size_t{0});
+    services.SetNextSaveFileName(dir.filePath("missing-folder/chart.png"));
+    window.SaveAsImage();
+    QCOMPARE(services.messages.size(), std::size_t{1});
+    QCOMPARE(services.messages[0].caption, QStringLiteral("Error"));
+  }
+
+  void opensTheLastWindowMaximisedAndTheOthersMinimised() {
+    testing::WorkDir work;
+    testing::FakeServices services;
+    PlayerTable players;
+    CompDayTable days;
+    GameTable games;
+    Settings settings;
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    CommandContext context{&area, players, days, games, settings, services, &area, {}};
+    OpenChildWindows(context, {"a", "b", "c"}, [&](const std::string& item) {
+      auto* window = new BandWindow(services, 0);
+      window->setWindowTitle(QString::fromStdString(item));
+      return window;
+    });
+    const auto children = area.subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(children.size(), 3);
+    QVERIFY(children[0]->isMinimized());
+    QVERIFY(children[1]->isMinimized());
+    QVERIFY(children[2]->isMaximized());
+    QCOMPARE(children[2]->widget()->windowTitle(), QStringLiteral("c"));
+    QCOMPARE(services.waitDepth, 0);
+    QCOMPARE(services.waits, 1);
+  }
+};
+
+}  // namespace kelvaro
+
+QTEST_MAIN(kelvaro::ChartWindowTest)
+#include "chart_window_test.moc"
