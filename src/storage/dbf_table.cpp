@@ -197,9 +197,6 @@ bool DbfTable::OpenForWrite() {
     ++nesting_;
     return true;
   }
-  const int probe = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-  if (probe < 0) return false;
-  ::close(probe);
   if (!Open()) Fail("the table file cannot be opened for writing" + (problem_.empty() ? "" : " (it " + problem_ + ")"), errno);
   return true;
 }

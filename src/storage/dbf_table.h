@@ -45,7 +45,10 @@ class DbfTable {
   DbfTable& operator=(const DbfTable&) = delete;
 
   bool Open();
-  // Throws TableError when the file opens once but not a second time.
+  // Opens the table before a change (or adds to the nesting when it is open)
+  // and reports true. When the file cannot be opened for writing it throws
+  // TableError instead of reporting false, so that no change is ever
+  // dropped in silence.
   bool OpenForWrite();
   void Close();
   bool IsOpen() const { return isOpen_; }

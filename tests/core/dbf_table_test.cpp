@@ -315,6 +315,19 @@ TEST(DbfTable, MissingDirectoryLeavesANamedProblem) {
   DbfTable table("NOWHERE/T.DBF", TwoFields());
   EXPECT_FALSE(table.Problem().empty());
   EXPECT_FALSE(table.Open());
+  EXPECT_THROW(table.OpenForWrite(), TableError) << "a change is never dropped in silence";
+}
+
+TEST(DbfTable, AChangeToAFileThatWentAwayIsAnError) {
+  TempDir dir;
+  DbfTable table(kFile, TwoFields());
+  std::filesystem::remove(kFile);
+  try {
+    table.OpenForWrite();
+    FAIL() << "no error";
+  } catch (const TableError& error) {
+    EXPECT_NE(std::string(error.what()).find(kFile), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace
