@@ -158,6 +158,13 @@ void CheckSearch(DbfTable& table, const Reads& reads, const std::string& name, c
 }
 
 void CheckSearches(DbfTable& table, const Reads& reads) {
+  // Stored names have at most eleven characters: this one is no field's.
+  const std::string unknown = "NO_SUCH_FIELD";
+  std::int32_t from = std::max(table.RecordCount() - 1, 0);
+  std::string text;
+  Check(!table.FindNext(unknown, "", from) && from == 0 && !table.ReadField(0, unknown, text) &&
+            !table.ReadFieldFromFile(0, unknown, text),
+        "an unknown field is found nowhere");
   for (const DbfField& field : table.Fields()) {
     CheckSearch(table, reads, field.name, "");
     const std::size_t k = *table.Layout().FindField(field.name);
@@ -182,7 +189,8 @@ void CheckWrites(DbfTable& table, const Record& copied) {
     return record && record->flag == expected.flag && record->texts == expected.texts;
   };
 
-  Check(table.OpenForWrite(), "an open table opens for writing");
+  Check(table.OpenForWrite(), "a table that opened opens for writing");
+  Check(table.Open(), "an open table opens again");
   table.AppendRecord(SlotsOf(table, copied));
   Check(table.RecordCount() == appended + 1 && readsBack(table, appended), "an appended record reads back");
   table.DeleteRecord(appended);
@@ -192,6 +200,7 @@ void CheckWrites(DbfTable& table, const Record& copied) {
   table.UpdateRecord(0, SlotsOf(table, copied));
   Check(readsBack(table, appended) && readsBack(table, 0), "undeleted and updated records read back");
   table.Close();
+  Check(table.IsOpen(), "an inner Close leaves the table open");
   table.Close();
   Check(!table.IsOpen(), "the outermost Close closes");
 
@@ -215,13 +224,11 @@ void Exercise(DbfTable& table) {
 
   const Reads reads = ReadAll(table);
   CheckSearches(table, reads);
+  table.Close();
+  Check(!table.ReadRecord(0, slots, flag), "a closed table reads nothing");
   // Writes near the end of the records only: an append far past the end
   // of a short file would make it huge.
-  if (count < kCache + kReadWindow && !reads.empty() && reads.front().second)
-    CheckWrites(table, *reads.front().second);
-  else
-    table.Close();
-  Check(!table.ReadRecord(0, slots, flag), "a closed table reads nothing");
+  if (count < kCache + kReadWindow && !reads.empty() && reads.front().second) CheckWrites(table, *reads.front().second);
 }
 
 }  // namespace
