@@ -1,6 +1,7 @@
 #include "storage/dbf_table.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -173,6 +174,12 @@ bool DbfTable::OpenFile() {
   if (auto problem = LayoutProblem(header, fields)) return refuse(*problem);
   if (header.recordCount > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
     return refuse("its record count is out of range");
+  // Records the header claims but the file does not hold would fail every
+  // read past them, record by record; such a file is damaged.
+  struct stat status{};
+  const std::int64_t needed = header.headerLength + static_cast<std::int64_t>(header.recordCount) * header.recordLength;
+  if (::fstat(fd, &status) != 0 || status.st_size < needed)
+    return refuse("it holds fewer records than its header says (" + std::to_string(header.recordCount) + ")");
 
   fd_ = fd;
   header_ = header;

@@ -283,21 +283,26 @@ TEST(DbfTable, FilesThatDoNotValidateStayClosed) {
   table.Close();
 }
 
-TEST(DbfTable, AHeaderClaimingMissingRecordsIsAnErrorNamingTheFile) {
+TEST(DbfTable, AHeaderClaimingMissingRecordsIsRefused) {
   TempDir dir;
   {
     DbfTable table(kFile, TwoFields());
     Append(table, {Record("a", "1")});
   }
   auto bytes = FileBytes(kFile);
-  bytes[4] = 5;
-  WriteFileBytes(kFile, bytes);
-  try {
+  for (const std::uint8_t claimed : {5, 2}) {
+    bytes[4] = static_cast<char>(claimed);
+    WriteFileBytes(kFile, bytes);
     DbfTable table(kFile);
-    FAIL() << "no error";
-  } catch (const TableError& error) {
-    EXPECT_NE(std::string(error.what()).find(kFile), std::string::npos) << error.what();
+    EXPECT_FALSE(table.Open());
+    EXPECT_NE(table.Problem().find("fewer records"), std::string::npos) << table.Problem();
   }
+  bytes[4] = 1;
+  bytes.resize(bytes.size() - 1);  // without its end-of-file marker the record is still whole
+  WriteFileBytes(kFile, bytes);
+  DbfTable table(kFile);
+  EXPECT_TRUE(table.Open());
+  table.Close();
 }
 
 TEST(DbfTable, FileNamesAreFoundWithoutRegardToCase) {

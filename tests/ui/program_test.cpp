@@ -92,7 +92,7 @@ class ProgramTest : public QObject {
     QTest::newRow("damaged player table")
         << "DATEN/PLAYER.DBF" << QByteArray("no table at all, just words") << "is not a readable dBase table"
         << QStringList({"DATEN/COMPDAY.DBF", "DATEN/GAMES.DBF"});
-    QTest::newRow("records missing") << "DATEN/PLAYER.DBF" << PlayerTableBytes(3) << "the records cannot be loaded"
+    QTest::newRow("records missing") << "DATEN/PLAYER.DBF" << PlayerTableBytes(3) << "it holds fewer records than its header says"
                                      << QStringList({"DATEN/COMPDAY.DBF", "DATEN/GAMES.DBF"});
     QTest::newRow("another layout") << "DATEN/COMPDAY.DBF" << PlayerTableBytes()
                                     << "does not hold the fields of this table" << QStringList({"DATEN/GAMES.DBF"});
