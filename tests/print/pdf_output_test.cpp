@@ -1,6 +1,5 @@
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
 
 #include "paint/device_context.h"
 #include "pdf_tools.h"
@@ -9,6 +8,7 @@
 #include "print/pdf_output.h"
 #include "print/print_context.h"
 #include "print/print_progress.h"
+#include "scripted_job.h"
 #include "test_page.h"
 
 namespace kelvaro {
@@ -18,20 +18,10 @@ using testing::PdfPageCount;
 using testing::PdfPageSizeMm;
 using testing::PdfText;
 using testing::RenderPdfPage;
+using testing::ScriptedJob;
 using testing::TestPages;
 
 namespace {
-
-// A job whose pages are whatever the test makes of the context.
-class ScriptedJob : public PrintJob {
- public:
-  ScriptedJob(std::string_view title, std::function<void(PrintContext&)> pages)
-      : PrintJob(title), pages_(std::move(pages)) {}
-  void PrintPages(PrintContext& context) override { pages_(context); }
-
- private:
-  std::function<void(PrintContext&)> pages_;
-};
 
 // Writes "page n" in the top left corner.
 void DrawNumberedPage(DeviceContext& dc, int page) {
