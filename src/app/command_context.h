@@ -32,7 +32,7 @@ struct CommandContext {
   // integer) were changed; the main window passes it to every child window.
   std::function<void(std::int32_t compDayNumber)> gamesChanged;
   // How the print commands send their jobs ("Print Pre&view").
-  PrintOptions print;
+  PrintOptions print{};
 };
 
 }  // namespace kelvaro

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"StartAfterEndPrintsNothing", 5, 4, 2, {}},
         RangeCase{"NoPagesPrintNothing", 0, 1, 999, {}},
         RangeCase{"NoPagesAndZeroRangePrintNothing", 0, 0, 0, {}}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RangeCase>& param) { return std::string(param.param.name); });
 
 TEST(AllPagesSteps, DrawsEveryPageOnce) {
   EXPECT_EQ(AllPagesSteps(2), (Steps{Draw(1), Next, Draw(2)}));

@@ -11,12 +11,14 @@
 #include "paint/canvas.h"
 #include "pdf_tools.h"
 #include "print/document_job.h"
+#include "print/print_commands.h"
 #include "print/print_context.h"
 #include "print/print_runner.h"
 #include "print/printers.h"
 #include "print_fixture.h"
 #include "scripted_job.h"
 #include "test_page.h"
+#include "ui/dialog_driver.h"
 
 // Prints through real CUPS queues: with_private_cups.sh starts a private
 // scheduler with the cups-pdf queues "PDF" (the default) and "Office" and
@@ -147,6 +149,18 @@ class CupsPrintTest : public QObject {
     QVERIFY(!defaultPrinter.driverName.empty());
     QCOMPARE(LookUpPrinter("Office").deviceName, std::string("Office"));
     QVERIFY(LookUpPrinter("Gone").IsDefault());
+  }
+
+  void selectPrinterListsTheQueuesSorted() {
+    PrintFixture fixture;
+    fixture.runner.Then([](QDialog& dialog) {
+      QCOMPARE(testing::Lines(&dialog, 490), (QStringList{"Office", "PDF"}));
+      QCOMPARE(testing::SelectedRows(&dialog, 490), QList<int>{0});
+      testing::Click(&dialog, 1);
+    });
+    SelectPrinterCommand(fixture.context, fixture.runner);
+    QVERIFY(fixture.runner.AllPlayed());
+    QCOMPARE(fixture.settings.printer, std::string("Office"));
   }
 
   void aJobPrintsOnTheDefaultPrinter() {
