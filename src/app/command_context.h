@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "print/print_options.h"
+
 class QWidget;
 class QMdiArea;
 
@@ -29,6 +31,8 @@ struct CommandContext {
   // The refresh notice: the games of this competition day (its number as an
   // integer) were changed; the main window passes it to every child window.
   std::function<void(std::int32_t compDayNumber)> gamesChanged;
+  // How the print commands send their jobs ("Print Pre&view").
+  PrintOptions print{};
 };
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 // Shows one of the data-entry dialogs over a small sample league, for
 // looking at it on a desktop or under Xvfb:
-//   dialog_preview <player|players|compday|compdays|game|select|compdaysearch|playersearch>
+//   dialog_preview <player|players|compday|compdays|game|select|compdaysearch|playersearch|
+//                   printer|pageformat|printprogress>
 // The sample tables live in a temporary DATEN folder that is removed again.
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +19,9 @@
 #include "dialogs/player_dialog.h"
 #include "dialogs/player_search_dialog.h"
 #include "dialogs/select_dialog.h"
+#include "print/page_format_dialog.h"
+#include "print/print_progress_dialog.h"
+#include "print/select_printer_dialog.h"
 #include "records/comp_day_table.h"
 #include "records/player_table.h"
 
@@ -93,6 +97,16 @@ int main(int argc, char** argv) {
     dialog = std::move(search);
   } else if (std::strcmp(which, "playersearch") == 0) {
     dialog = std::make_unique<PlayerSearchDialog>(players);
+  } else if (std::strcmp(which, "printer") == 0) {
+    dialog = std::make_unique<SelectPrinterDialog>(QStringList{"PDF", "Office", "Color Laser"});
+  } else if (std::strcmp(which, "pageformat") == 0) {
+    auto format = std::make_unique<PageFormatDialog>(services);
+    format->setFormat(PageFormat{});
+    dialog = std::move(format);
+  } else if (std::strcmp(which, "printprogress") == 0) {
+    auto progress = std::make_unique<PrintProgressDialog>(nullptr);
+    progress->Show({"Report : 94030002 to", "PDF connected with", "Test room"});
+    dialog = std::move(progress);
   } else {
     auto game = std::make_unique<GameDialog>(players, compDays, services, ModalRunner());
     game->setEntry(SampleGame());

@@ -1,0 +1,26 @@
+#include "print/print_commands.h"
+
+#include "app/ansi_text.h"
+#include "app/command_context.h"
+#include "app/settings.h"
+#include "print/page_format_dialog.h"
+#include "print/printers.h"
+#include "print/select_printer_dialog.h"
+
+namespace kelvaro {
+
+void SelectPrinterCommand(CommandContext& context, DialogRunner& runner) {
+  SelectPrinterDialog dialog(ListPrinters(), context.parent);
+  if (runner.Run(dialog) != QDialog::Accepted) return;
+  const QString chosen = dialog.SelectedPrinter();
+  if (chosen.isEmpty()) return;
+  context.settings.printer = ToAnsi(chosen).substr(0, Settings::kMaxPrinterName);
+}
+
+void PageFormatCommand(CommandContext& context, DialogRunner& runner) {
+  PageFormatDialog dialog(context.services, context.parent);
+  dialog.setFormat(PageFormatOf(context.settings));
+  if (runner.Run(dialog) == QDialog::Accepted) SetPageFormat(context.settings, dialog.format());
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,36 @@
+#include "print/print_job.h"
+
+#include <utility>
+
+#include "print/page_range.h"
+#include "print/print_context.h"
+#include "print/print_progress.h"
+
+namespace kelvaro {
+
+PrintJob::PrintJob(std::string_view title) : title_(title.substr(0, kMaxTitle)) {}
+
+SelectedPrinterJob::SelectedPrinterJob(std::string_view title, PrinterDevice printer)
+    : PrintJob(title), printer_(std::move(printer)) {}
+
+bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress) {
+  if (progress) progress->Show(ProgressTexts::Of(context));
+  job.PrintPages(context);
+  context.NextPage();
+  const bool finished = context.Close();
+  if (progress) progress->Close();
+  return finished;
+}
+
+void PrintPageRange(PrintContext& context, int pageCount, int from, int to,
+                    const std::function<void(DeviceContext&, int page)>& drawPage) {
+  for (const PrintStep& step : PageRangeSteps(pageCount, from, to)) {
+    if (step.kind == PrintStep::Kind::DrawPage) {
+      drawPage(context.Dc(), step.page);
+    } else {
+      context.NextPage();
+    }
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,25 @@
+#include "print/print_preview.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "app/ansi_text.h"
+#include "print/print_context.h"
+#include "print/print_job.h"
+
+namespace kelvaro {
+
+void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner) {
+  const QString title = FromAnsi(job.Title());
+  printer.setDocName(title);
+  QPrintPreviewDialog preview(&printer, owner);
+  preview.setObjectName("PrintPreviewDialog");
+  preview.setWindowTitle(title);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&job, &title](QPrinter* target) {
+    PrintContext context(*target, title, PrintDestination{target->printerName(), QString()});
+    if (context.Ok()) RunJob(job, context, nullptr);
+  });
+  preview.exec();
+}
+
+}  // namespace kelvaro

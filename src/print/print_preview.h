@@ -1,0 +1,15 @@
+#pragma once
+
+class QPrinter;
+class QWidget;
+
+namespace kelvaro {
+
+class PrintJob;
+
+// Shows the job's pages in Qt's print preview on the printer, modally;
+// from there the user prints them on any printer or saves them as a PDF.
+// The preview draws the pages again whenever it needs them.
+void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner);
+
+}  // namespace kelvaro

@@ -1,0 +1,62 @@
+#include "print/print_runner.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "app/ansi_text.h"
+#include "app/command_context.h"
+#include "app/settings.h"
+#include "print/pdf_output.h"
+#include "print/print_job.h"
+#include "print/print_preview.h"
+#include "print/print_progress_dialog.h"
+#include "print/printer_output.h"
+#include "print/printers.h"
+
+namespace kelvaro {
+namespace {
+
+bool RunIntoPdf(CommandContext& context, PrintJob& job) {
+  const QString path = QDir(context.print.pdfFolder).filePath(PdfFileName(job.Title()));
+  PrintProgressDialog progress(context.parent);
+  WaitCursor wait(context.services);
+  if (WriteJobToPdf(job, path, PageFormatOf(context.settings), &progress)) return true;
+  TellPrinterInitializationFailed(context.parent, context.services);
+  return false;
+}
+
+bool RunInPreview(CommandContext& context, PrintJob& job, const PrinterDevice& device) {
+  const QPrinterInfo installed = QPrinterInfo::printerInfo(FromAnsi(device.deviceName));
+  if (!installed.isNull()) {
+    QPrinter printer(installed, QPrinter::HighResolution);
+    PreviewJob(job, printer, context.parent);
+  } else {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(PdfPageLayout(PageFormatOf(context.settings)));
+    PreviewJob(job, printer, context.parent);
+  }
+  return true;
+}
+
+// The run sequence on a printer; an empty device is the default printer.
+bool RunOnPrinter(CommandContext& context, PrintJob& job, const PrinterDevice& device) {
+  if (!context.print.pdfFolder.isEmpty()) return RunIntoPdf(context, job);
+  const PrinterDevice printer = device.IsDefault() ? DefaultPrinter() : device;
+  if (context.print.preview) return RunInPreview(context, job, printer);
+  const std::unique_ptr<OpenedPrinter> opened = OpenPrinter(printer, job.Title(), context.parent, context.services);
+  if (!opened) return false;
+  PrintProgressDialog progress(context.parent);
+  return RunJob(job, opened->Context(), &progress);
+}
+
+}  // namespace
+
+bool RunOnDefaultPrinter(CommandContext& context, PrintJob& job) { return RunOnPrinter(context, job, PrinterDevice{}); }
+
+bool RunOnSelectedPrinter(CommandContext& context, SelectedPrinterJob& job) {
+  return RunOnPrinter(context, job, job.Printer());
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPrinter>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/services.h"
+#include "print/print_context.h"
+#include "print/printer_device.h"
+
+class QPrinterInfo;
+class QWidget;
+
+namespace kelvaro {
+
+// A printer opened for one document: the Qt printer, the print context on
+// it, and the wait cursor for the time of the job. Destroying it closes the
+// document if the job has not, restores the cursor and releases the printer.
+class OpenedPrinter {
+ public:
+  // Starts the document on the installed printer (nothing happens when the
+  // info is null); the progress dialog names it as the device says.
+  OpenedPrinter(const QPrinterInfo& installed, const PrinterDevice& device, const std::string& title);
+  OpenedPrinter(const OpenedPrinter&) = delete;
+  OpenedPrinter& operator=(const OpenedPrinter&) = delete;
+
+  bool Ok() const { return context_ && context_->Ok(); }
+  PrintContext& Context() { return *context_; }
+  void ShowWaitCursor(Services& services) { wait_.emplace(services); }
+
+ private:
+  QPrinter printer_;
+  std::optional<PrintContext> context_;
+  std::optional<WaitCursor> wait_;
+};
+
+// The message of a printer (or PDF file) that cannot be opened:
+// "Printer initialization failed".
+void TellPrinterInitializationFailed(QWidget* owner, Services& services);
+
+// Opens the print context on the printer and starts the document with the
+// title (Windows-1252). When the printer is not installed or refuses the
+// document, tells the user "Printer initialization failed" and gives nullptr.
+std::unique_ptr<OpenedPrinter> OpenPrinter(const PrinterDevice& device, const std::string& title, QWidget* owner,
+                                           Services& services);
+// The same on the system's default printer.
+std::unique_ptr<OpenedPrinter> OpenDefaultPrinter(const std::string& title, QWidget* owner, Services& services);
+
+}  // namespace kelvaro
