@@ -76,6 +76,14 @@ void KVWindow::CreateMenu() {
       connect(action, &QAction::triggered, this, [this, number] { RunCommand(number); });
       actions_[number] = action;
     }
+    if (position == kPrintMenuPosition) {
+      // Off at every start: while it is checked the print commands show
+      // their pages in the print preview instead of printing.
+      menu->addSeparator();
+      printPreview_ = menu->addAction(kPrintPreviewText);
+      printPreview_->setObjectName("printPreview");
+      printPreview_->setCheckable(true);
+    }
     if (position == kWindowMenuPosition) {
       windowMenu_ = menu;
       connect(menu, &QMenu::aboutToShow, this, &KVWindow::UpdateWindowList);
@@ -128,7 +136,8 @@ CommandContext KVWindow::Context() {
                         .settings = settings_,
                         .services = services_,
                         .mdiArea = mdiArea_,
-                        .gamesChanged = [this](std::int32_t compDayNumber) { RefreshNotice(compDayNumber); }};
+                        .gamesChanged = [this](std::int32_t compDayNumber) { RefreshNotice(compDayNumber); },
+                        .print = PrintOptions{.preview = printPreview_->isChecked(), .pdfFolder = {}}};
 }
 
 void KVWindow::RefreshNotice(std::int32_t compDayNumber) {

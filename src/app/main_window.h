@@ -65,6 +65,7 @@ class KVWindow : public QMainWindow {
   QMdiArea* mdiArea_ = nullptr;
   std::map<int, QAction*> actions_;
   QMenu* windowMenu_ = nullptr;
+  QAction* printPreview_ = nullptr;
   QList<QAction*> windowList_;
 };
 

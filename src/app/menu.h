@@ -31,6 +31,9 @@ const std::vector<MenuPopup>& MainMenu();
 
 // The popup (0-based) that also lists the open child windows.
 inline constexpr int kWindowMenuPosition = 5;
+// The "&Print" popup, which ends with the checkable "Print Pre&view".
+inline constexpr int kPrintMenuPosition = 4;
+inline constexpr const char* kPrintPreviewText = "Print Pre&view";
 
 // The accelerator table of the main window.
 const std::vector<Accelerator>& Accelerators();

@@ -59,7 +59,8 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
         {2026, "C&ompetition Day..."}, {0, ""}, {2019, "Player&development..."}, {0, ""}, {2015, "&Top 20..."}}},
       {"&Print",
        {{2012, "Print Player &Statistics..."}, {2024, "Print &Competition Day..."}, {0, ""},
-        {2014, "Print &Top 20"}, {2025, "Print &Playerranking"}, {0, ""}, {2027, "Print &Report... "}}},
+        {2014, "Print &Top 20"}, {2025, "Print &Playerranking"}, {0, ""}, {2027, "Print &Report... "}, {0, ""},
+        {-1, "Print Pre&view"}}},
       {"&Window", {{24336, "&Tile"}, {24337, "&Cascade"}, {24335, "Arrange &icons"}, {24338, "Close &all"}}},
   };
   return menu;
@@ -154,6 +155,12 @@ class MainWindowTest : public QObject {
           continue;
         }
         QCOMPARE(action->text(), item.text);
+        if (item.command < 0) {  // the print preview switch: checkable, off at start
+          QVERIFY(action->isCheckable());
+          QVERIFY(!action->isChecked());
+          QVERIFY(action->isEnabled());
+          continue;
+        }
         QCOMPARE(action->data().toInt(), item.command);
         QCOMPARE(action->objectName(), QString("command%1").arg(item.command));
         const bool working = kWorkingCommands.contains(item.command);
