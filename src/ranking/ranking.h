@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/comp_day_table.h"
+#include "records/game_table.h"
+#include "records/player_table.h"
+
+namespace kelvaro {
+
+// How far a ranking is: the current and the total count, and the day being
+// ranked (empty while the games are collected). The ranking dialog shows it
+// in its progress window.
+using RankingProgress = std::function<void(std::int32_t current, std::int32_t total, const std::string& dayText)>;
+
+// One player's points on one ranked competition day.
+struct DayResult {
+  std::int32_t points = 0;      // hundredths of a ranking point
+  std::array<char, 11> day{};  // "DD.MM.", the start of the day's date
+
+  std::string DayText() const { return day.data(); }
+};
+
+// One ranked player.
+struct RankEntry {
+  std::string number;
+  std::string name;  // display name
+  // One result per ranked day, highest points first; of equal points the
+  // later day comes first.
+  std::vector<DayResult> results;
+  std::int32_t rank = 0;  // 1 = best
+};
+
+// The sum of an entry's twelve best day results.
+std::int32_t RankTotal(const RankEntry& entry);
+
+// The ranking of all players over the competition days of the last twelve
+// months, computed in one go when it is built. Within every round of a day
+// each game earns points for every lower game, in proportion to the score
+// difference and weighted by the beaten player's rank; ranks follow each
+// day. The games and competition-day tables stay open while it lives.
+class Ranking {
+ public:
+  static constexpr std::size_t kCountedDays = 12;
+
+  Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& players, RankingProgress progress = {});
+
+  Ranking(const Ranking&) = delete;
+  Ranking& operator=(const Ranking&) = delete;
+
+  std::size_t RankedCount() const { return entries_.size(); }
+  // Entry i in player-number order.
+  const RankEntry& Entry(std::size_t i) const { return entries_[i]; }
+  // The numbers of the ranked days, in text order.
+  const std::vector<std::string>& Days() const { return days_; }
+
+  // For the ranking dialog's list: "07.    123    \tAnna Berger" for entry i
+  // in player-number order; empty out of range.
+  std::string RankLine(std::size_t i) const;
+  // For printed lists, entry i by rank: "07.    Anna Berger .......   123",
+  // the name and its dots `width` characters long; empty out of range.
+  std::string RankingLine(std::size_t i, std::size_t width) const;
+  // Date ("DD.MM.") and points ("12.5") of result k of the first entry
+  // with that display name; empty and "0.0" when it has no result k.
+  std::string ResultDate(std::string_view name, std::size_t k) const;
+  std::string ResultPoints(std::string_view name, std::size_t k) const;
+
+ private:
+  // One Open of a table for the ranking's lifetime, closed once at the end.
+  class HeldOpen {
+   public:
+    explicit HeldOpen(DbfTable& table) : table_(table), open_(table.Open()) {}
+    ~HeldOpen() {
+      if (open_) table_.Close();
+    }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+
+   private:
+    DbfTable& table_;
+    bool open_;
+  };
+
+  const RankEntry* Named(std::string_view name) const;
+
+  HeldOpen gamesOpen_;
+  HeldOpen compDaysOpen_;
+  std::vector<std::string> days_;
+  std::vector<RankEntry> entries_;
+  // Indexes into entries_ by rank, the later of equal ranks first.
+  std::vector<std::size_t> byRank_;
+};
+
+}  // namespace kelvaro
