@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/transfer_file.h"
+#include "records/comp_day_table.h"
+#include "records/game_table.h"
+#include "records/player_table.h"
+
+namespace kelvaro {
+
+// The counts a transfer reports: player entries, competition days, games.
+struct TransferCounts {
+  int players = 0;
+  int days = 0;
+  int games = 0;
+};
+
+// How an export or import ended: the text to show and how to show it
+// (Info: caption "Info", information icon; Error: "Error", exclamation;
+// DataError: "Data Error", stop icon).
+struct TransferOutcome {
+  enum class Kind { Info, Error, DataError };
+
+  Kind kind = Kind::Info;
+  std::string message;
+  std::string fileName;  // the file's name without its directory
+  TransferCounts counts;
+
+  bool Succeeded() const { return kind == Kind::Info; }
+};
+
+inline constexpr const char* kExportErrorText = "Error writing file !";
+inline constexpr const char* kImportErrorText = "Error reading file";
+
+// "Exported -> 95030002.kvf" and the three count lines, each started by a
+// carriage return (the line break of the message boxes) and five blanks.
+std::string ExportedMessage(std::string_view fileName, const TransferCounts& counts);
+// "Imported <- 95030002.kvf" and the three count lines.
+std::string ImportedMessage(std::string_view fileName, const TransferCounts& counts);
+
+// Writes the chosen competition days, all their games and the players of
+// those games into "<lowest day number>.kvf" in `directory`. The number must
+// be 8 letters or digits, so that the file stays in that directory.
+TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::filesystem::path& directory,
+                              const PlayerTable& players, CompDayTable& compDays, GameTable& games);
+
+// Reads the whole transfer file, then adds its days and games with new
+// numbers and its players that are not here yet (found by display name).
+// A damaged file changes nothing.
+TransferOutcome ImportCommand(const std::filesystem::path& file, PlayerTable& players, CompDayTable& compDays,
+                              GameTable& games);
+// The import of contents already read; fileName is the name to report.
+TransferOutcome ImportContents(const TransferContents& contents, std::string_view fileName, PlayerTable& players,
+                               CompDayTable& compDays, GameTable& games);
+
+}  // namespace kelvaro
