@@ -61,11 +61,13 @@ PlayerEntry PlayerEntry::FromStream(std::span<const char, kStreamSize> bytes) {
   auto get16 = [&](std::size_t at) {
     return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
   };
+  // Each text ends at its zero byte, or where the zero byte should be when
+  // the field is full.
   PlayerEntry entry;
-  entry.number = SlotText(bytes, kNumberSlot, 9);
-  entry.name = SlotText(bytes, kNameSlot, 21);
-  entry.firstname = SlotText(bytes, kFirstnameSlot, 21);
-  entry.born = SlotText(bytes, kEntryBorn, 11);
+  entry.number = SlotText(bytes, kNumberSlot, 8);
+  entry.name = SlotText(bytes, kNameSlot, 20);
+  entry.firstname = SlotText(bytes, kFirstnameSlot, 20);
+  entry.born = SlotText(bytes, kEntryBorn, 10);
   entry.male = get16(kEntryMale);
   entry.female = get16(kEntryFemale);
   return entry;

@@ -156,6 +156,21 @@ TEST(TransferFile, DamagedListsAndEntriesAreRefused) {
   EXPECT_FALSE(ParseTransferFile(std::span(other.data(), other.size())));
 }
 
+TEST(TransferFile, PlayerTextsThatFillTheirFieldsEndAtTheirCapacity) {
+  std::vector<char> bytes = TransferFileBytes(Sample());
+  std::fill_n(bytes.begin() + kPlayerList + 10, 9, '7');          // number: no zero byte
+  std::fill_n(bytes.begin() + kPlayerList + 10 + 9, 21, 'n');     // name
+  std::fill_n(bytes.begin() + kPlayerList + 10 + 51, 11, '1');    // date of birth
+  const auto parsed = ParseTransferFile(bytes);
+  ASSERT_TRUE(parsed);
+  const PlayerEntry& player = *parsed->players[0];
+  EXPECT_EQ(player.number, "77777777");
+  EXPECT_EQ(player.name, std::string(20, 'n'));
+  EXPECT_EQ(player.born, "1111111111");
+  EXPECT_EQ(player.firstname, "Anna");
+  EXPECT_EQ(ParseTransferFile(TransferFileBytes(*parsed)), parsed) << "what was read writes back the same";
+}
+
 TEST(TransferFile, CapacityAndGrowthStepOnlyBoundTheCount) {
   std::vector<char> bytes = TransferFileBytes(Sample());
   SetWord(bytes, kDayList + 4, 1);  // exactly the count
