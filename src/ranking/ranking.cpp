@@ -1,8 +1,8 @@
 #include "ranking/ranking.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
+#include <unordered_map>
 
 #include "ranking/round_points.h"
 #include "records/conventions.h"
@@ -16,8 +16,11 @@ constexpr std::size_t kCompDaySlot = 9, kRoundSlot = 18, kPlayerSlot = 21, kScor
 // Reports progress while the games are collected every this many records.
 constexpr std::int32_t kProgressStep = 10;
 
+// A slot's text, up to its zero byte (a short loop: this runs four times
+// for every game of the table).
 std::string_view SlotView(const char* record, std::size_t offset, std::size_t size) {
-  return {record + offset, strnlen(record + offset, size)};
+  const char* text = record + offset;
+  return {text, static_cast<std::size_t>(std::find(text, text + size, '\0') - text)};
 }
 
 // Sums are kept in 64 bits; what is stored and compared is that value held
@@ -131,7 +134,7 @@ class DayRanker {
       round.clear();
       for (; end < games.size() && games[end].round == games[first].round; ++end)
         round.push_back({games[end].score, Divisor(games[end].entry)});
-      const std::vector<std::int64_t> points = RoundPoints(round);
+      const std::vector<std::int64_t> points = RoundPoints(round, pairPoints_);
       for (std::size_t g = first; g < end; ++g) {
         if (games[g].entry >= 0) accumulators_[games[g].entry] += points[g - first];
       }
@@ -154,12 +157,27 @@ class DayRanker {
   std::vector<RankEntry>& entries_;
   std::vector<std::int64_t> accumulators_;
   std::vector<TwelveBest> best_;
+  PairPointsTable pairPoints_;
 };
+
+// Positions of texts in a list, by the text.
+std::unordered_map<std::string_view, std::int32_t> PositionsOf(const std::vector<std::string>& texts) {
+  std::unordered_map<std::string_view, std::int32_t> positions;
+  positions.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) positions.emplace(texts[i], static_cast<std::int32_t>(i));
+  return positions;
+}
 
 // The games of every ranked day that take part in a round, from one walk
 // over the games table.
 std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vector<std::string>& days,
                                                const std::vector<RankEntry>& entries, const RankingProgress& progress) {
+  std::vector<std::string> numbers;
+  numbers.reserve(entries.size());
+  for (const RankEntry& entry : entries) numbers.push_back(entry.number);
+  const auto dayPositions = PositionsOf(days);
+  const auto entryPositions = PositionsOf(numbers);
+
   std::vector<std::vector<DayGame>> perDay(days.size());
   std::array<char, GameRecord::kRecordSize> record{};
   char deleted = ' ';
@@ -167,17 +185,13 @@ std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vect
   for (std::int32_t j = 0; j < count; ++j) {
     if (progress && j % kProgressStep == 0) progress(j + 1, count, std::string());
     if (!games.ReadRecord(j, record, deleted) || deleted == kDbfDeletedFlag) continue;
-    const auto day = std::lower_bound(days.begin(), days.end(), SlotView(record.data(), kCompDaySlot, 9));
-    if (day == days.end() || *day != SlotView(record.data(), kCompDaySlot, 9)) continue;
+    const auto day = dayPositions.find(SlotView(record.data(), kCompDaySlot, 9));
+    if (day == dayPositions.end()) continue;
     const std::uint8_t round = RoundOf(SlotView(record.data(), kRoundSlot, 3));
     if (round == 0) continue;
-    const std::string_view player = SlotView(record.data(), kPlayerSlot, 9);
-    const auto entry = std::lower_bound(entries.begin(), entries.end(), player,
-                                        [](const RankEntry& e, std::string_view number) { return e.number < number; });
-    const std::int32_t index =
-        entry != entries.end() && entry->number == player ? static_cast<std::int32_t>(entry - entries.begin()) : -1;
-    perDay[static_cast<std::size_t>(day - days.begin())].push_back(
-        {index, TextToInt(SlotView(record.data(), kScoreSlot, 4)), round});
+    const auto entry = entryPositions.find(SlotView(record.data(), kPlayerSlot, 9));
+    perDay[static_cast<std::size_t>(day->second)].push_back(
+        {entry != entryPositions.end() ? entry->second : -1, TextToInt(SlotView(record.data(), kScoreSlot, 4)), round});
   }
   return perDay;
 }

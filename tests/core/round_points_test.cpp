@@ -44,6 +44,7 @@ std::vector<std::int64_t> EveryPair(const std::vector<RoundGame>& games) {
 
 TEST(RoundPoints, MatchesEveryPairComputedOneByOne) {
   std::mt19937 random(1995);
+  PairPointsTable table;
   for (int trial = 0; trial < 300; ++trial) {
     const int size = static_cast<int>(random() % 60);
     // Narrow score ranges make many equal scores; the wide one reaches the
@@ -55,15 +56,16 @@ TEST(RoundPoints, MatchesEveryPairComputedOneByOne) {
       games.push_back({static_cast<std::int16_t>(low + static_cast<int>(random() % (high - low + 1))),
                        static_cast<std::int32_t>(1 + random() % 12)});
     }
-    ASSERT_EQ(RoundPoints(games), EveryPair(games)) << "trial " << trial;
+    ASSERT_EQ(RoundPoints(games, table), EveryPair(games)) << "trial " << trial;
   }
 }
 
 TEST(RoundPoints, TheLowestGameAndEqualGamesEarnNothing) {
   const std::vector<RoundGame> games = {{150, 5}, {200, 5}, {150, 2}, {200, 1}};
   // Each 200 beats both 150s: round(5000 / 5) + round(5000 / 2).
-  EXPECT_EQ(RoundPoints(games), (std::vector<std::int64_t>{0, 3500, 0, 3500}));
-  EXPECT_TRUE(RoundPoints({}).empty());
+  PairPointsTable table;
+  EXPECT_EQ(RoundPoints(games, table), (std::vector<std::int64_t>{0, 3500, 0, 3500}));
+  EXPECT_TRUE(RoundPoints({}, table).empty());
 }
 
 }  // namespace
