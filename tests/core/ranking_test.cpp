@@ -22,12 +22,12 @@ const RankEntry& EntryOf(const Ranking& ranking, int i) { return ranking.Entry(s
 
 TEST(Ranking, CountsTheDaysOfTheLastTwelveMonths) {
   TestLeague league("19950312");
-  league.AddDay("94030001", "19940312");  // exactly a year ago
-  league.AddDay("94030002", "19940313");  // a year ago plus one day
-  league.AddDay("95120001", "19951224");  // in the future
-  league.AddDay("95030003", "19950310");  // deleted below
-  league.AddDay("95030004", "");          // no date
-  league.AddDay("94030002", "19950101");  // a repeated number counts once
+  league.AddDay("94030001", "12.03.1994");  // exactly a year ago
+  league.AddDay("94030002", "13.03.1994");  // a year ago plus one day
+  league.AddDay("95120001", "24.12.1995");  // in the future
+  league.AddDay("95030003", "10.03.1995");  // deleted below
+  league.AddDay("95030004", "");            // no date
+  league.AddDay("94030002", "01.01.1995");  // a repeated number counts once
   ASSERT_TRUE(league.days.OpenForWrite());
   league.days.DeleteRecord(3);
   league.days.Close();
@@ -39,7 +39,7 @@ TEST(Ranking, CountsTheDaysOfTheLastTwelveMonths) {
 TEST(Ranking, WithoutDaysEveryoneKeepsTheStartingRank) {
   TestLeague league;
   AddPlayers(league, 10);
-  league.AddDay("94010001", "19940101");
+  league.AddDay("94010001", "01.01.1994");
   league.AddGame("94010001", "1", P(1), 250);
 
   Ranking ranking(league.games, league.days, league.players);
@@ -60,7 +60,7 @@ class FifteenPlayers : public ::testing::Test {
  protected:
   void SetUp() override {
     AddPlayers(league, 15);
-    league.AddDay("95030001", "19950310");
+    league.AddDay("95030001", "10.03.1995");
     league.AddGame("95030001", "1", P(1), 200);
     league.AddGame("95030001", "1", P(2), 150);
     league.AddGame("95030001", "1", P(3), 150);
@@ -68,9 +68,7 @@ class FifteenPlayers : public ::testing::Test {
     league.AddGame("95030001", "2", P(5), 100);
     for (const char* round : {"0", "", "x", "01", " 1"}) league.AddGame("95030001", round, P(6), 300);
     league.AddGame("95030001", "1", P(7), 300);
-    ASSERT_TRUE(league.games.OpenForWrite());
-    league.games.DeleteRecord(league.games.RecordCount() - 1);
-    league.games.Close();
+    testing::DeleteGame(league.games, league.games.RecordCount() - 1);
   }
   TestLeague league;
 };
@@ -112,7 +110,7 @@ TEST_F(FifteenPlayers, RankingLinesGoByRankTheLaterOfEqualRanksFirst) {
 TEST(Ranking, FewPlayersAndUnknownOpponentsCountAsRankOne) {
   TestLeague league;
   AddPlayers(league, 2);  // starting rank 0
-  league.AddDay("95030001", "19950310");
+  league.AddDay("95030001", "10.03.1995");
   league.AddGame("95030001", "1", P(1), 200);
   league.AddGame("95030001", "1", P(2), 150);
   league.AddGame("95030001", "1", "99999999", 100);  // no such player
@@ -131,7 +129,7 @@ TEST(Ranking, OnlyTheTwelveBestDaysCountAndEqualPointsPutTheLaterDayFirst) {
   // k earns 50 k hundredths, and day 1 as much as day 2.
   for (int k = 1; k <= 13; ++k) {
     const std::string day = "9501" + std::to_string(1000 + k);
-    league.AddDay(day, "199501" + std::to_string(100 + k).substr(1));
+    league.AddDay(day, std::to_string(100 + k).substr(1) + ".01.1995");
     league.AddGame(day, "1", P(1), 100 + k);
     league.AddGame(day, "1", P(2), 100);
   }
@@ -156,8 +154,8 @@ TEST(Ranking, DaysAreRankedInTheOrderOfTheirNumbers) {
   AddPlayers(league, 3);  // starting rank 1
   // The day with the lower number is dated later; it is ranked first all
   // the same, so player 1 is first when player 3 beats it on the next day.
-  league.AddDay("95010001", "19950110");
-  league.AddDay("95010002", "19950105");
+  league.AddDay("95010001", "10.01.1995");
+  league.AddDay("95010002", "05.01.1995");
   league.AddGame("95010001", "1", P(1), 150);
   league.AddGame("95010001", "1", P(2), 100);
   league.AddGame("95010002", "1", P(3), 200);
@@ -176,7 +174,7 @@ TEST(Ranking, TheSameNameShowsTheFirstPlayersResults) {
   league.AddPlayer("95010002", "Anna", "Berger");
   league.AddPlayer("95010001", "Anna", "Berger");
   league.AddPlayer("95010003", "Otto", "Kern");
-  league.AddDay("95030001", "19950310");
+  league.AddDay("95030001", "10.03.1995");
   league.AddGame("95030001", "1", "95010002", 180);
   league.AddGame("95030001", "1", "95010003", 150);
   Ranking ranking(league.games, league.days, league.players);
@@ -204,8 +202,8 @@ TEST(Ranking, TablesStayOpenWhileTheRankingLives) {
 TEST(Ranking, ReportsProgressWhileCollectingAndPerDay) {
   TestLeague league;
   AddPlayers(league, 2);
-  league.AddDay("95030001", "19950310");
-  league.AddDay("95030002", "19950311");
+  league.AddDay("95030001", "10.03.1995");
+  league.AddDay("95030002", "11.03.1995");
   for (int j = 0; j < 25; ++j) league.AddGame(j < 12 ? "95030001" : "95030002", "1", P(1 + j % 2), 100 + j);
 
   std::vector<std::tuple<std::int32_t, std::int32_t, std::string>> calls;

@@ -12,6 +12,14 @@ using testing::FileBytes;
 using testing::TestLeague;
 using testing::WriteFileBytes;
 using Kind = TransferOutcome::Kind;
+using testing::DeleteGame;
+
+GameRecord Game(std::string_view day, std::string_view round, std::string_view player, int score,
+                std::string_view number = "95039999") {
+  GameRecord game = testing::GameScoring(score, player, day, round);
+  game.SetGameNumber(number);
+  return game;
+}
 
 std::string PlayerNumber(int i) { return "9401" + std::to_string(1000 + i); }
 
@@ -20,14 +28,12 @@ std::string PlayerNumber(int i) { return "9401" + std::to_string(1000 + i); }
 struct SourceLeague : TestLeague {
   SourceLeague() : TestLeague("19950215") {
     for (int i = 1; i <= 5; ++i) AddPlayer(PlayerNumber(i), "First" + std::to_string(i), "Name" + std::to_string(i));
-    AddDay("95020001", "19950201");
-    AddDay("95020002", "19950208");
+    AddDay("95020001", "01.02.1995");
+    AddDay("95020002", "08.02.1995");
     AddGame("95020001", "1", PlayerNumber(1), 111);
     for (int g = 0; g < 12; ++g) AddGame("95020002", g < 5 ? "1" : "2", PlayerNumber(5 - g % 5), 100 + g);
     AddGame("95020002", "3", PlayerNumber(1), 99);
-    EXPECT_TRUE(games.OpenForWrite());
-    games.DeleteRecord(games.RecordCount() - 1);
-    games.Close();
+    DeleteGame(games, games.RecordCount() - 1);
   }
 
   TransferOutcome Export(std::vector<std::string> chosen) {
@@ -81,10 +87,10 @@ TEST(ExportCommand, AGamePlayerWhoIsNoLongerActiveGetsAnEmptyEntry) {
 TEST(ExportCommand, GameListCapacityFollowsItsCount) {
   for (const auto& [games, capacity] : {std::pair{25, 100}, std::pair{105, 110}}) {
     SourceLeague league;
-    league.AddDay("95020003", "19950212");
+    league.AddDay("95020003", "12.02.1995");
     ASSERT_TRUE(league.games.OpenForWrite());
     for (int g = 0; g < games; ++g)
-      league.games.AppendRecord(TestLeague::Game("95020003", "1", PlayerNumber(1), "150").RecordOf());
+      league.games.AppendRecord(Game("95020003", "1", PlayerNumber(1), 150).RecordOf());
     league.games.Close();
     ASSERT_EQ(league.Export({"95020003"}).counts.games, games);
     const std::vector<char> bytes = FileBytes(league.dir.Path() / "95020003.kvf");
@@ -201,7 +207,7 @@ TEST(ImportCommand, ARenumberedGameIsNeverMatchedAgain) {
   late.SetNumber("95030002");
   early.SetNumber("95030001");
   contents.days = {late, early};
-  contents.games = {TestLeague::Game("95030002", "1", "95030002", "180"), TestLeague::Game("95030001", "1", "95030001", "150")};
+  contents.games = {Game("95030002", "1", "95030002", 180), Game("95030001", "1", "95030001", 150)};
 
   TargetLeague league;
   const TransferOutcome outcome = ImportContents(contents, "x.kvf", league.players, league.days, league.games);
@@ -221,8 +227,8 @@ TEST(ImportCommand, GamesWhosePlayerOrDayTheFileLacksKeepNoForeignNumber) {
   PlayerEntry anna;
   anna.number = "94011001", anna.firstname = "Anna", anna.name = "Berger";
   contents.players = {std::nullopt, anna};
-  contents.games = {TestLeague::Game("95020002", "1", "94011003", "180"),   // the empty entry's player
-                    TestLeague::Game("95029999", "1", "94011001", "150")};  // a day not in the file
+  contents.games = {Game("95020002", "1", "94011003", 180),   // the empty entry's player
+                    Game("95029999", "1", "94011001", 150)};  // a day not in the file
 
   TargetLeague league;
   league.AddPlayer("94011003", "Someone", "Else");  // the same number here is another player
@@ -257,7 +263,7 @@ TEST(ImportCommand, ADamagedFileChangesNothing) {
 TEST(ImportCommand, AMonthWithoutFreeNumbersImportsNothing) {
   const std::vector<char> bytes = ExportedBytes({"95020002"});
   TargetLeague league;
-  league.AddGame(TestLeague::Game("93010001", "1", "93010001", "100", "95039999"));
+  testing::AppendGame(league.games, Game("93010001", "1", "93010001", 100, "95039999"));
   const auto before = league.Files();
   const TransferOutcome outcome = league.Import(bytes);
   EXPECT_EQ(outcome.kind, Kind::Error);

@@ -7,14 +7,13 @@
 #include "records/scoring.h"
 #include "records/slot_text.h"
 #include "temp_dir.h"
-#include "test_league.h"
+#include "game_fixture.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::FileBytes;
 using testing::TempDir;
-using testing::TestLeague;
 using testing::WriteFileBytes;
 
 CompDayItem Day(const std::string& number) {
@@ -35,12 +34,19 @@ PlayerEntry Player(const std::string& number, const std::string& firstname, cons
   return player;
 }
 
+GameRecord Game(std::string_view day, std::string_view round, std::string_view player, int score,
+                std::string_view number) {
+  GameRecord game = testing::GameScoring(score, player, day, round);
+  game.SetGameNumber(number);
+  return game;
+}
+
 // One day, a player and an empty player entry, one game.
 TransferContents Sample() {
   TransferContents contents;
   contents.days = {Day("95030001")};
   contents.players = {Player("94010001", "Anna", "Berger"), std::nullopt};
-  contents.games = {TestLeague::Game("95030001", "1", "94010001", "90", "95030007")};
+  contents.games = {Game("95030001", "1", "94010001", 90, "95030007")};
   return contents;
 }
 
