@@ -170,7 +170,7 @@ TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::fi
   for (const std::string& number : playerNumbers) contents.players.push_back(players.FindPlayerEntry(number));
   if (contents.games.size() > kTransferMaxEntries || contents.players.size() > kTransferMaxEntries ||
       contents.days.size() > kTransferMaxEntries)
-    return Failure(Kind::Error, "A transfer file holds at most 32760 games: choose fewer competition days.");
+    return Failure(Kind::Error, "A transfer file holds at most 32760 days, players or games: choose fewer competition days.");
 
   const std::string fileName = dayNumbers.front() + ".kvf";
   if (!WriteTransferFile(directory / fileName, contents)) return Failure(Kind::Error, kExportErrorText);
