@@ -101,6 +101,19 @@ TEST(ExportCommand, GameListCapacityFollowsItsCount) {
   }
 }
 
+TEST(ExportCommand, MoreGamesThanAListCanCountAreRefused) {
+  SourceLeague league;
+  league.AddDay("95020003", "12.02.1995");
+  ASSERT_TRUE(league.games.OpenForWrite());
+  const GameRecord game = Game("95020003", "1", PlayerNumber(1), 150);
+  for (std::size_t g = 0; g <= kTransferMaxEntries; ++g) league.games.AppendRecord(game.RecordOf());
+  league.games.Close();
+  const TransferOutcome outcome = league.Export({"95020003"});
+  EXPECT_EQ(outcome.kind, Kind::Error);
+  EXPECT_NE(outcome.message.find("at most 32760"), std::string::npos) << outcome.message;
+  EXPECT_FALSE(std::filesystem::exists(league.dir.Path() / "95020003.kvf"));
+}
+
 TEST(ExportCommand, RefusesADayNumberThatWouldLeaveTheDirectory) {
   SourceLeague league;
   for (const char* number : {"../../ab", "..\\..\\ab", "95/20001", "9502000", "950200011", "9502 001", ".."}) {
