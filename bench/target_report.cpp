@@ -21,6 +21,7 @@ constexpr Comparison kComparisons[] = {
     {"FindNextLoopOnePlayer", "FindNext loop", "ShapelibOneFieldScanOnePlayer", "shapelib one-field scan", 3, 0},
     {"FindNextLoopOnePlayer", "FindNext loop", "FloorReadFileAndCompare", "floor (read + memcmp)", 0, 2},
     {"ReadRecordEveryRecord", "ReadRecord of every record", "ShapelibAllFieldsLoop", "shapelib all-fields loop", 2, 0},
+    {"RankingOfTheLeague", "ranking of the league", "ShapelibAllFieldsLoop", "shapelib all-fields loop", 1, 0},
 };
 
 }  // namespace
