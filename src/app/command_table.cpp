@@ -2,9 +2,12 @@
 
 #include "app/about_dialog.h"
 #include "app/command_number.h"
+#include "app/validation_command.h"
 #include "app/window_commands.h"
 #include "dialogs/data_commands.h"
 #include "print/print_commands.h"
+#include "stats/player_stats_dialog.h"
+#include "stats/top20_dialog.h"
 
 namespace kelvaro {
 
@@ -17,6 +20,9 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kNewGame, [](CommandContext& context) { NewGameCommand(context); }},
       {kSelectPrinter, [](CommandContext& context) { SelectPrinterCommand(context); }},
       {kPageFormat, [](CommandContext& context) { PageFormatCommand(context); }},
+      {kPlayerStatistics, [](CommandContext& context) { PlayerStatisticsCommand(context); }},
+      {kTop20, [](CommandContext& context) { Top20Command(context); }},
+      {kValidateDatabase, ValidateDatabaseCommand},
       {kAbout, AboutCommand},
       {kExit, ExitCommand},
       {kTile, TileCommand},

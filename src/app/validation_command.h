@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kelvaro {
+
+struct CommandContext;
+
+// "&Validate Database" (2016): recomputes the score of every active game
+// under the wait cursor, then tells how many stored scores were corrected
+// (or that the games table could not be written).
+void ValidateDatabaseCommand(CommandContext& context);
+
+}  // namespace kelvaro

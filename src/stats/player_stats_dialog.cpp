@@ -1,0 +1,110 @@
+#include "stats/player_stats_dialog.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ansi_text.h"
+#include "app/command_context.h"
+#include "app/control_id.h"
+#include "app/services.h"
+#include "dialogs/number_lines.h"
+#include "records/comp_day_table.h"
+#include "records/game_table.h"
+#include "records/player_table.h"
+#include "stats/player_stats.h"
+#include "stats/player_stats_view.h"
+#include "ui_player_stats_dialog.h"
+
+namespace kelvaro {
+namespace {
+
+// The value fields keep the width of their widest text, so that the dialog
+// does not change its size while it fills them.
+void ReserveWidth(QLabel* field, const QStringList& widestTexts) {
+  int widest = 0;
+  for (const QString& text : widestTexts) widest = std::max(widest, field->fontMetrics().horizontalAdvance(text));
+  field->setMinimumWidth(widest + 2 * field->frameWidth() + 2 * field->margin() + 8);
+}
+
+constexpr bool IsChanceField(int id) { return id >= 400 && id <= 421; }
+
+}  // namespace
+
+PlayerStatsDialog::PlayerStatsDialog(PlayerTable& players, GameTable& games, Services& services, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::PlayerStatsDialog>()), games_(games), services_(services) {
+  ui_->setupUi(this);
+  for (QLabel* field : findChildren<QLabel*>()) {
+    const int id = ControlId(field);
+    if (id == 0) continue;
+    ReserveWidth(field, IsChanceField(id) ? QStringList{"100.00"} : QStringList{"8.888.888", "100.00 %"});
+  }
+  FillPlayerList(players);
+  connect(ui_->list, &QListWidget::itemSelectionChanged, this, &PlayerStatsDialog::EvaluateSelection);
+  connect(ui_->ok, &QPushButton::clicked, this, &PlayerStatsDialog::accept);
+}
+
+PlayerStatsDialog::~PlayerStatsDialog() = default;
+
+// The active records of the player file, each as "number  firstname name",
+// in the order of their texts (so by number).
+void PlayerStatsDialog::FillPlayerList(PlayerTable& players) {
+  struct Line {
+    std::string number;
+    std::string text;
+  };
+  std::vector<Line> lines;
+  DbfTable& file = players.Table();
+  OpenedIfClosed opened(file);
+  for (std::int32_t index = 0; index < file.RecordCount(); ++index) {
+    std::string number, name, firstname;
+    if (file.ReadField(index, "Number", number) && file.ReadField(index, "Name", name) &&
+        file.ReadField(index, "Firstname", firstname)) {
+      lines.push_back({number, number + "  " + firstname + " " + name});
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.text < b.text; });
+  for (const Line& line : lines) AddNumberLine(ui_->list, line.number, line.text);
+}
+
+// Every change of the list's selection ends here; only a line other than
+// the one shown is evaluated. A selection changed while an evaluation runs
+// is evaluated after it, not inside it.
+void PlayerStatsDialog::EvaluateSelection() {
+  if (evaluating_) return;
+  const QScopedValueRollback<bool> busy(evaluating_, true);
+  for (;;) {
+    const QList<QListWidgetItem*> selected = ui_->list->selectedItems();
+    if (selected.isEmpty()) return;
+    const int row = ui_->list->row(selected.front());
+    if (row == lastEvaluated_) return;
+    const WaitCursor wait(services_);
+    const PlayerStats stats = CollectPlayerStats(games_, LineNumber(selected.front()),
+                                                 [this](std::int32_t evaluatedGames) { ShowProgress(evaluatedGames); });
+    ShowStats(stats);
+    lastEvaluated_ = row;
+  }
+}
+
+// The count is painted at once. User input waits until the evaluation has
+// ended, so no second one can start inside this one.
+void PlayerStatsDialog::ShowProgress(std::int32_t evaluatedGames) {
+  ui_->evaluated->setText(FromAnsi(GroupedNumber(evaluatedGames)));
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PlayerStatsDialog::ShowStats(const PlayerStats& stats) {
+  for (const StatsRow& row : PlayerStatsRows(stats)) {
+    FindControl<QLabel>(this, row.id)->setText(FromAnsi(row.text));
+    if (row.id2 != 0) FindControl<QLabel>(this, row.id2)->setText(FromAnsi(row.text2));
+  }
+}
+
+void PlayerStatisticsCommand(CommandContext& context, DialogRunner& runner) {
+  PlayerStatsDialog dialog(context.players, context.games, context.services, context.parent);
+  runner.Run(dialog);
+}
+
+}  // namespace kelvaro
