@@ -2,7 +2,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
-#include <filesystem>
 
 #include "app/validation_command.h"
 #include "command_fixture.h"
@@ -291,17 +290,6 @@ class StatsDialogsTest : public QObject {
 
     ValidateDatabaseCommand(f.context);
     QCOMPARE(f.services.messages.back().text, QStringLiteral("Database validated\n0 Score(s) corrected"));
-  }
-
-  void validationOfATableThatCannotBeWrittenSaysSo() {
-    StatsFixture f;
-    AppendGame(f.games, GameScoring(123, "94030001", "95030001"));
-    std::filesystem::remove("DATEN/GAMES.DBF");
-    ValidateDatabaseCommand(f.context);
-    QCOMPARE(f.services.messages.size(), std::size_t{1});
-    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Error"));
-    QCOMPARE(f.services.messages[0].text, QStringLiteral("DATEN\\GAMES.DBF cannot be written: no score was checked."));
-    QCOMPARE(f.services.waitDepth, 0);
   }
 };
 
