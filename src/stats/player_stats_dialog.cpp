@@ -41,6 +41,9 @@ PlayerStatsDialog::PlayerStatsDialog(PlayerTable& players, GameTable& games, Ser
     if (id == 0) continue;
     ReserveWidth(field, IsChanceField(id) ? QStringList{"100.00"} : QStringList{"8.888.888", "100.00 %"});
   }
+  // The heading over the first column of chances takes two lines.
+  QLabel* heading = ui_->chanceHeading;
+  heading->setMinimumWidth(heading->fontMetrics().horizontalAdvance(heading->text()) / 2 + 16);
   FillPlayerList(players);
   connect(ui_->list, &QListWidget::itemSelectionChanged, this, &PlayerStatsDialog::EvaluateSelection);
   connect(ui_->ok, &QPushButton::clicked, this, &PlayerStatsDialog::accept);
