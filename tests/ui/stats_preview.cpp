@@ -1,6 +1,6 @@
 // Shows one of the statistics or ranking dialogs over a small sample league,
 // for looking at it on a desktop or under Xvfb:
-//   stats_preview <stats|top20>
+//   stats_preview <stats|top20|rankprogress>
 // The sample tables live in a temporary DATEN folder that is removed again.
 #include <QApplication>
 #include <QListWidget>
@@ -12,6 +12,7 @@
 #include "app/qt_services.h"
 #include "core/game_fixture.h"
 #include "core/temp_dir.h"
+#include "ranking/ranking_progress_window.h"
 #include "stats/player_stats_dialog.h"
 #include "stats/top20.h"
 #include "stats/top20_dialog.h"
@@ -56,7 +57,11 @@ int main(int argc, char** argv) {
   QtServices services;
 
   std::unique_ptr<QDialog> dialog;
-  if (std::strcmp(which, "top20") == 0) {
+  if (std::strcmp(which, "rankprogress") == 0) {
+    auto progress = std::make_unique<RankingProgressWindow>();
+    progress->ShowProgress(2, 3, "12.03.1994");
+    dialog = std::move(progress);
+  } else if (std::strcmp(which, "top20") == 0) {
     std::vector<std::string> lines;
     const GameItemList top = SelectTop20(games, players, compDays);
     for (std::size_t i = 0; i < top.Count(); ++i) lines.push_back(Top20Line(i, top[i]));
