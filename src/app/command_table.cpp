@@ -2,10 +2,12 @@
 
 #include "app/about_dialog.h"
 #include "app/command_number.h"
+#include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "app/window_commands.h"
 #include "dialogs/data_commands.h"
 #include "print/print_commands.h"
+#include "ranking/ranking_dialog.h"
 #include "stats/player_stats_dialog.h"
 #include "stats/top20_dialog.h"
 
@@ -21,8 +23,11 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kSelectPrinter, [](CommandContext& context) { SelectPrinterCommand(context); }},
       {kPageFormat, [](CommandContext& context) { PageFormatCommand(context); }},
       {kPlayerStatistics, [](CommandContext& context) { PlayerStatisticsCommand(context); }},
+      {kPlayerRanking, [](CommandContext& context) { PlayerRankingCommand(context); }},
       {kTop20, [](CommandContext& context) { Top20Command(context); }},
       {kValidateDatabase, ValidateDatabaseCommand},
+      {kExportCompDays, [](CommandContext& context) { ExportCompDaysCommand(context); }},
+      {kImportCompDays, ImportCompDaysCommand},
       {kAbout, AboutCommand},
       {kExit, ExitCommand},
       {kTile, TileCommand},

@@ -23,7 +23,8 @@ Top20Dialog::Top20Dialog(const std::string& title, std::vector<std::string> line
   const QFontMetrics metrics = list->fontMetrics();
   int width = metrics.horizontalAdvance(QStringLiteral("20.   88.88.8888    88      888     ")) +
               24 * metrics.averageCharWidth();
-  for (int row = 0; row < list->count(); ++row) width = std::max(width, metrics.horizontalAdvance(list->item(row)->text()));
+  for (int row = 0; row < list->count(); ++row)
+    width = std::max(width, metrics.horizontalAdvance(list->item(row)->text()));
   const int rowHeight = list->count() > 0 ? list->sizeHintForRow(0) : metrics.height() + 2;
   const int frame = 2 * list->frameWidth();
   list->setFixedSize(width + frame + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,

@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/validation_command.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
@@ -118,11 +117,11 @@ class StatsDialogsTest : public QObject {
     ClickLine(*dialog, 399, 1);
 
     const std::vector<std::pair<int, const char*>> expected = {
-        {398, "3"},       {381, "3"},       {384, "53"},      {382, "300"},     {383, "162.00"},  {380, "90"},
-        {390, "8.88"},    {391, "9.37"},    {396, "9"},       {422, "16.98 %"}, {392, "0"},       {423, "0.00 %"},
-        {393, "9"},       {424, "45.00 %"}, {385, "12"},      {386, "36.36 %"}, {387, "1"},       {388, "5.00 %"},
-        {394, "2"},       {395, "66.67 %"}, {389, "3.00"},    {400, "0.00"},    {407, "3.33"},    {408, "33.33"},
-        {409, "30.00"},   {410, "33.33"},   {411, "45.00"},   {412, "50.00"},   {414, "5.00"},    {421, "0.00"},
+        {398, "3"},     {381, "3"},       {384, "53"},    {382, "300"},     {383, "162.00"}, {380, "90"},
+        {390, "8.88"},  {391, "9.37"},    {396, "9"},     {422, "16.98 %"}, {392, "0"},      {423, "0.00 %"},
+        {393, "9"},     {424, "45.00 %"}, {385, "12"},    {386, "36.36 %"}, {387, "1"},      {388, "5.00 %"},
+        {394, "2"},     {395, "66.67 %"}, {389, "3.00"},  {400, "0.00"},    {407, "3.33"},   {408, "33.33"},
+        {409, "30.00"}, {410, "33.33"},   {411, "45.00"}, {412, "50.00"},   {414, "5.00"},   {421, "0.00"},
     };
     for (const auto& [id, text] : expected) QCOMPARE(Field(*dialog, id), QString(text));
     // Every other field as the statistics give it.
@@ -141,11 +140,10 @@ class StatsDialogsTest : public QObject {
     auto dialog = f.Open();
     ClickLine(*dialog, 399, 0);
     const std::vector<std::pair<int, const char*>> expected = {
-        {398, "0"},        {381, "0"},        {384, "0"},        {382, "0"},        {383, "0.00"},
-        {380, "0"},        {390, "0.00"},     {391, "0.00"},     {396, "0"},        {422, "100.00 %"},
-        {392, "0"},        {423, "100.00 %"}, {393, "0"},        {424, "100.00 %"}, {385, "0"},
-        {386, "100.00 %"}, {387, "0"},        {388, "100.00 %"}, {394, "0"},        {395, "100.00 %"},
-        {389, "0.00"},
+        {398, "0"},    {381, "0"},        {384, "0"},    {382, "0"},        {383, "0.00"}, {380, "0"},
+        {390, "0.00"}, {391, "0.00"},     {396, "0"},    {422, "100.00 %"}, {392, "0"},    {423, "100.00 %"},
+        {393, "0"},    {424, "100.00 %"}, {385, "0"},    {386, "100.00 %"}, {387, "0"},    {388, "100.00 %"},
+        {394, "0"},    {395, "100.00 %"}, {389, "0.00"},
     };
     for (const auto& [id, text] : expected) QCOMPARE(Field(*dialog, id), QString(text));
     for (int id = 400; id <= 421; ++id) QCOMPARE(Field(*dialog, id), QStringLiteral("0 %"));
@@ -218,10 +216,10 @@ class StatsDialogsTest : public QObject {
 
   void top20ListsTheBestGamesUnderItsTitle() {
     StatsFixture f;
-    AppendGame(f.games, GameOf(Frames("81", 10), "94030001", "95030002", "3"));   // 90
-    AppendGame(f.games, GameOf(kPerfectGame, "94030002", "95030001", "2"));       // 300
-    AppendGame(f.games, GameScoring(5, "94039999", "95039999"));                   // nobody's
-    AppendGame(f.games, GameOf(Frames("81", 10), "94030002", "95030001", "1"));   // 90, earlier day
+    AppendGame(f.games, GameOf(Frames("81", 10), "94030001", "95030002", "3"));  // 90
+    AppendGame(f.games, GameOf(kPerfectGame, "94030002", "95030001", "2"));      // 300
+    AppendGame(f.games, GameScoring(5, "94039999", "95039999"));                 // nobody's
+    AppendGame(f.games, GameOf(Frames("81", 10), "94030002", "95030001", "1"));  // 90, earlier day
     f.runner.Then([&](QDialog& dialog) {
       QCOMPARE(f.services.waitDepth, 0);
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Top 20"));
@@ -261,35 +259,6 @@ class StatsDialogsTest : public QObject {
       Click(&dialog, 1);
     });
     Top20Command(f.context, f.runner);
-  }
-
-  void validationRewritesAWrongScoreAndTellsHowMany() {
-    StatsFixture f;
-    AppendGame(f.games, GameScoring(123, "94030001", "95030001"));            // the frames give 90
-    AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));        // correct
-    AppendGame(f.games, GameScoring(7, "94030001", "95030001"));              // deleted
-    DeleteGame(f.games, 2);
-    ValidateDatabaseCommand(f.context);
-    GameRecord game;
-    char deleted = ' ';
-    f.games.Open();
-    QVERIFY(f.games.ReadGame(0, game, deleted));
-    QCOMPARE(game.Score(), std::string("90"));
-    QVERIFY(f.games.ReadGame(1, game, deleted));
-    QCOMPARE(game.Score(), std::string("300"));
-    QVERIFY(f.games.ReadGame(2, game, deleted));
-    QCOMPARE(game.Score(), std::string("7"));
-    QCOMPARE(deleted, '*');
-    f.games.Close();
-    QCOMPARE(f.services.messages.size(), std::size_t{1});
-    QCOMPARE(f.services.messages[0].text, QStringLiteral("Database validated\n1 Score(s) corrected"));
-    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Info"));
-    QCOMPARE(f.services.messages[0].icon, Services::Icon::Information);
-    QCOMPARE(f.services.waits, 1);
-    QCOMPARE(f.services.waitDepth, 0);
-
-    ValidateDatabaseCommand(f.context);
-    QCOMPARE(f.services.messages.back().text, QStringLiteral("Database validated\n0 Score(s) corrected"));
   }
 };
 

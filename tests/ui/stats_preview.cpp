@@ -1,6 +1,6 @@
 // Shows one of the statistics or ranking dialogs over a small sample league,
 // for looking at it on a desktop or under Xvfb:
-//   stats_preview <stats|top20|rankprogress>
+//   stats_preview <stats|top20|ranking|rankprogress>
 // The sample tables live in a temporary DATEN folder that is removed again.
 #include <QApplication>
 #include <QListWidget>
@@ -12,6 +12,7 @@
 #include "app/qt_services.h"
 #include "core/game_fixture.h"
 #include "core/temp_dir.h"
+#include "ranking/ranking_dialog.h"
 #include "ranking/ranking_progress_window.h"
 #include "stats/player_stats_dialog.h"
 #include "stats/top20.h"
@@ -32,7 +33,7 @@ void AddSampleLeague(PlayerTable& players, CompDayTable& compDays, GameTable& ga
   AddDay(compDays, "94030002", "12.03.1994");
   AddDay(compDays, "94030003", "19.03.1994");
   const char* lines[] = {"X 7/9-X -88/-6X X X81", "9-8/X X 7-9/8-X 9/X7/", "X X X X X X X X X XX9",
-                         "7-8-9-6/X 8-7/9-X 8-", "-99/X 81X 7/9-X X X9-", "8/9/X X -7X 8-9/X X8/"};
+                         "7-8-9-6/X 8-7/9-X 8-",  "-99/X 81X 7/9-X X X9-", "8/9/X X -7X 8-9/X X8/"};
   int next = 0;
   for (const char* day : {"94030001", "94030002", "94030003"}) {
     for (const char* round : {"1", "2", "3"}) {
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     auto progress = std::make_unique<RankingProgressWindow>();
     progress->ShowProgress(2, 3, "12.03.1994");
     dialog = std::move(progress);
+  } else if (std::strcmp(which, "ranking") == 0) {
+    dialog = std::make_unique<RankingDialog>(games, compDays, players, services);
+    QTimer::singleShot(0, dialog.get(), [d = dialog.get()] { FindControl<QListWidget>(d, 432)->setCurrentRow(0); });
   } else if (std::strcmp(which, "top20") == 0) {
     std::vector<std::string> lines;
     const GameItemList top = SelectTop20(games, players, compDays);

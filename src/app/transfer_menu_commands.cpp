@@ -1,0 +1,58 @@
+#include "app/transfer_menu_commands.h"
+
+#include <QFile>
+#include <filesystem>
+
+#include "app/ansi_text.h"
+#include "app/command_context.h"
+#include "app/services.h"
+#include "app/transfer_commands.h"
+#include "dialogs/select_numbers.h"
+
+namespace kelvaro {
+namespace {
+
+// Info: caption "Info" and the information icon; a failed write: "Error"
+// and the exclamation mark; a file that cannot be read: "Data Error" and
+// the stop sign.
+void ShowOutcome(CommandContext& context, const TransferOutcome& outcome) {
+  QString caption = QStringLiteral("Info");
+  Services::Icon icon = Services::Icon::Information;
+  if (outcome.kind == TransferOutcome::Kind::Error) {
+    caption = QStringLiteral("Error");
+    icon = Services::Icon::Exclamation;
+  } else if (outcome.kind == TransferOutcome::Kind::DataError) {
+    caption = QStringLiteral("Data Error");
+    icon = Services::Icon::Stop;
+  }
+  // The messages break their lines with a carriage return alone.
+  context.services.Message(context.parent, FromAnsi(outcome.message).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                           caption, icon);
+}
+
+}  // namespace
+
+void ExportCompDaysCommand(CommandContext& context, DialogRunner& runner) {
+  const std::vector<std::string> days = SelectNumbers(context, SelectionKind::CompDays, runner);
+  if (days.empty()) return;
+  TransferOutcome outcome;
+  {
+    const WaitCursor wait(context.services);
+    outcome = ExportCommand(days, std::filesystem::current_path(), context.players, context.compDays, context.games);
+  }
+  ShowOutcome(context, outcome);
+}
+
+void ImportCompDaysCommand(CommandContext& context) {
+  const QString file = context.services.OpenFileName(context.parent, QStringLiteral("*.kvf"));
+  if (file.isEmpty()) return;
+  TransferOutcome outcome;
+  {
+    const WaitCursor wait(context.services);
+    outcome = ImportCommand(std::filesystem::path(QFile::encodeName(file).toStdString()), context.players,
+                            context.compDays, context.games);
+  }
+  ShowOutcome(context, outcome);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dialogs/dialog_runner.h"
+
+namespace kelvaro {
+
+struct CommandContext;
+
+// The commands of the "&File" menu that carry competition days between
+// installations in a transfer file (*.kvf); each tells how it ended in a
+// message box.
+
+// "&Competition Day -> File ..." (2021): the chosen days, their games and
+// players into "<lowest day number>.kvf" in the working directory.
+void ExportCompDaysCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
+// "&File -> Competition Day ..." (2022): the days, games and players of a
+// chosen transfer file added to the tables.
+void ImportCompDaysCommand(CommandContext& context);
+
+}  // namespace kelvaro

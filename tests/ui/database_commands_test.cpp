@@ -1,0 +1,217 @@
+#include <QtTest>
+#include <filesystem>
+
+#include "app/transfer_menu_commands.h"
+#include "app/validation_command.h"
+#include "command_fixture.h"
+#include "core/game_fixture.h"
+#include "dialog_driver.h"
+
+namespace kelvaro {
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kPerfectGame = "X X X X X X X X X XXX";  // 300
+
+// "game number / day number / player number / score" of every stored game.
+QStringList StoredGames(GameTable& games) {
+  QStringList stored;
+  OpenedIfClosed opened(games);
+  for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    GameRecord game;
+    char deleted = ' ';
+    if (games.ReadGame(index, game, deleted))
+      stored << QString::fromStdString(game.GameNumber() + "/" + game.CompDayNumber() + "/" + game.PlayerNumber() +
+                                       "/" + game.Score());
+  }
+  return stored;
+}
+
+QStringList StoredDays(CompDayTable& compDays) {
+  QStringList stored;
+  OpenedIfClosed opened(compDays);
+  for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {
+    CompDayEntry day;
+    char deleted = ' ';
+    if (compDays.ReadCompDay(index, day, deleted))
+      stored << QString::fromStdString(day.number + " " + day.date + " " + day.facility + " " + day.lane);
+  }
+  return stored;
+}
+
+QStringList Players(const PlayerTable& players) {
+  QStringList list;
+  for (const PlayerEntry& entry : players.Entries())
+    list << QString::fromStdString(entry.number + " " + entry.DisplayName() + " " + entry.born);
+  return list;
+}
+
+std::vector<std::vector<char>> TableFiles() {
+  return {FileBytes("DATEN/PLAYER.DBF"), FileBytes("DATEN/COMPDAY.DBF"), FileBytes("DATEN/GAMES.DBF")};
+}
+
+// Two players and two days of the club: three games on the first day, one
+// on the second.
+struct ClubFixture : CommandFixture {
+  ClubFixture() : CommandFixture("19950315") {
+    AddPlayer("94030001", "Anna", "Berger", "03.04.1960");
+    AddPlayer("94030002", "Jan", "Cerny", "");
+    AddCompDay("95030001", "12.03.1995", "Bowlingtreff", "3-4");
+    AddCompDay("95030002", "19.03.1995", "Kegelhalle", "1");
+    AppendGame(games, GameOf(kPerfectGame, "94030001", "95030001", "1"));
+    AppendGame(games, GameOf(Frames("81", 10), "94030002", "95030001", "1"));
+    AppendGame(games, GameOf(Frames("9-", 10), "94030001", "95030001", "2"));
+    AppendGame(games, GameOf(Frames("72", 10), "94030002", "95030002", "1"));
+  }
+
+  // Exports the first competition day, as chosen in the selection dialog.
+  void ExportFirstDay() {
+    runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    ExportCompDaysCommand(context, runner);
+  }
+};
+
+void CheckMessage(const FakeServices& services, const QString& text, const QString& caption, Services::Icon icon) {
+  QCOMPARE(services.messages.size(), std::size_t{1});
+  QCOMPARE(services.messages[0].text, text);
+  QCOMPARE(services.messages[0].caption, caption);
+  QCOMPARE(services.messages[0].icon, icon);
+  QCOMPARE(services.messages[0].buttons, Services::Buttons::Ok);
+}
+
+}  // namespace
+
+class DatabaseCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The exported day arrives in an empty installation with new numbers of
+  // the current month, its games pointing at the new day and players.
+  void exportThenImportCarriesADayToAnotherInstallation() {
+    std::vector<char> file;
+    {
+      ClubFixture club;
+      club.ExportFirstDay();
+      CheckMessage(club.services,
+                   "Exported -> 95030001.kvf\n     02   Player\n     01   Competion Day(s)\n     03   Game(s)", "Info",
+                   Services::Icon::Information);
+      QCOMPARE(club.services.waits, 1);
+      QCOMPARE(club.services.waitDepth, 0);
+      file = FileBytes("95030001.kvf");
+      QVERIFY(!file.empty());
+    }
+    CommandFixture other("19960410");
+    std::filesystem::create_directory("transfer");
+    WriteFileBytes("transfer/95030001.kvf", file);
+    other.services.SetNextFileName(
+        QString::fromStdString((std::filesystem::current_path() / "transfer/95030001.kvf").string()));
+    ImportCompDaysCommand(other.context);
+    QCOMPARE(other.services.fileFilters, QStringList{"*.kvf"});
+    CheckMessage(other.services,
+                 "Imported <- 95030001.kvf\n     02   Player\n     01   Competion Day(s)\n     03   Game(s)", "Info",
+                 Services::Icon::Information);
+    QCOMPARE(other.services.waitDepth, 0);
+    QCOMPARE(Players(other.players), (QStringList{"96040001 Anna Berger 03.04.1960", "96040002 Jan Cerny "}));
+    QCOMPARE(StoredDays(other.compDays), QStringList{"96040001 12.03.1995 Bowlingtreff 3-4"});
+    QCOMPARE(StoredGames(other.games), (QStringList{"96040001/96040001/96040001/300", "96040002/96040001/96040002/90",
+                                                    "96040003/96040001/96040001/90"}));
+  }
+
+  // A second import adds the day and its games again; its players are
+  // found by name.
+  void importingIntoTheSameInstallationAddsNoPlayers() {
+    ClubFixture club;
+    club.ExportFirstDay();
+    club.services.messages.clear();
+    club.services.SetNextFileName("95030001.kvf");
+    ImportCompDaysCommand(club.context);
+    CheckMessage(club.services,
+                 "Imported <- 95030001.kvf\n     00   Player\n     01   Competion Day(s)\n     03   Game(s)", "Info",
+                 Services::Icon::Information);
+    QCOMPARE(club.players.Count(), std::size_t{2});
+    QCOMPARE(StoredDays(club.compDays).back(), QStringLiteral("95030003 12.03.1995 Bowlingtreff 3-4"));
+    const QStringList games = StoredGames(club.games);
+    QCOMPARE(games.size(), 7);
+    QCOMPARE(games.mid(4), (QStringList{"95030002/95030003/94030001/300", "95030003/95030003/94030002/90",
+                                        "95030004/95030003/94030001/90"}));
+  }
+
+  // A file that is missing, cut short or of another kind is refused before
+  // anything is added.
+  void anUnreadableFileChangesNothing() {
+    ClubFixture club;
+    club.ExportFirstDay();
+    std::vector<char> cut = FileBytes("95030001.kvf");
+    cut.resize(cut.size() - 5);
+    WriteFileBytes("cut.kvf", cut);
+    const std::string text = "Player;Date\nAnna;12.03.1995\n";
+    WriteFileBytes("other.kvf", std::vector<char>(text.begin(), text.end()));
+    const auto before = TableFiles();
+    for (const char* name : {"cut.kvf", "other.kvf", "missing.kvf"}) {
+      club.services.messages.clear();
+      club.services.SetNextFileName(name);
+      ImportCompDaysCommand(club.context);
+      CheckMessage(club.services, "Error reading file", "Data Error", Services::Icon::Stop);
+      QCOMPARE(club.services.waitDepth, 0);
+      QVERIFY2(TableFiles() == before, name);
+      QCOMPARE(club.players.Count(), std::size_t{2});
+    }
+  }
+
+  void cancelDoesNothing() {
+    ClubFixture club;
+    club.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+    ExportCompDaysCommand(club.context, club.runner);
+    QVERIFY(club.runner.AllPlayed());
+    ImportCompDaysCommand(club.context);
+    QCOMPARE(club.services.fileFilters, QStringList{"*.kvf"});
+    QVERIFY(club.services.messages.empty());
+    QCOMPARE(club.services.waits, 0);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      QVERIFY2(entry.path().extension() != ".kvf", qPrintable(QString::fromStdString(entry.path().string())));
+  }
+
+  void aFileThatCannotBeWrittenIsReported() {
+    ClubFixture club;
+    std::filesystem::create_directory("95030001.kvf");
+    club.ExportFirstDay();
+    CheckMessage(club.services, "Error writing file !", "Error", Services::Icon::Exclamation);
+    QCOMPARE(club.services.waitDepth, 0);
+  }
+
+  void validationRewritesAWrongScoreAndTellsHowMany() {
+    CommandFixture f;
+    AppendGame(f.games, GameScoring(123, "94030001", "95030001"));      // the frames give 90
+    AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));  // correct
+    AppendGame(f.games, GameScoring(7, "94030001", "95030001"));        // deleted
+    DeleteGame(f.games, 2);
+    ValidateDatabaseCommand(f.context);
+    GameRecord game;
+    char deleted = ' ';
+    f.games.Open();
+    QVERIFY(f.games.ReadGame(0, game, deleted));
+    QCOMPARE(game.Score(), std::string("90"));
+    QVERIFY(f.games.ReadGame(1, game, deleted));
+    QCOMPARE(game.Score(), std::string("300"));
+    QVERIFY(f.games.ReadGame(2, game, deleted));
+    QCOMPARE(game.Score(), std::string("7"));
+    QCOMPARE(deleted, '*');
+    f.games.Close();
+    QCOMPARE(f.services.messages.size(), std::size_t{1});
+    QCOMPARE(f.services.messages[0].text, QStringLiteral("Database validated\n1 Score(s) corrected"));
+    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Info"));
+    QCOMPARE(f.services.messages[0].icon, Services::Icon::Information);
+    QCOMPARE(f.services.waits, 1);
+    QCOMPARE(f.services.waitDepth, 0);
+
+    ValidateDatabaseCommand(f.context);
+    QCOMPARE(f.services.messages.back().text, QStringLiteral("Database validated\n0 Score(s) corrected"));
+  }
+};
+
+}  // namespace kelvaro
+
+QTEST_MAIN(kelvaro::DatabaseCommandsTest)
+#include "database_commands_test.moc"

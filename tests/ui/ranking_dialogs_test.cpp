@@ -1,0 +1,209 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "command_fixture.h"
+#include "core/game_fixture.h"
+#include "dialog_driver.h"
+#include "ranking/ranking_dialog.h"
+#include "ranking/ranking_progress_window.h"
+
+namespace kelvaro {
+
+using namespace testing;
+
+namespace {
+
+void ClickLine(QDialog& dialog, int listId, int row) {
+  auto* list = Control<QListWidget>(&dialog, listId);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// The twelve result rows: date and points of each.
+QStringList ResultRows(const QDialog& dialog) {
+  QStringList rows;
+  for (int k = 0; k < 12; ++k) rows << Text(&dialog, 530 + k) + "|" + Text(&dialog, 542 + k);
+  return rows;
+}
+
+QStringList EmptyRows(int from = 0) {
+  QStringList rows;
+  for (int k = from; k < 12; ++k) rows << "|";
+  return rows;
+}
+
+// What the progress window showed each time it was painted: number, total,
+// day and the bar's position of its range; a repeated picture once.
+class PaintedProgress : public QObject {
+ public:
+  PaintedProgress() { qApp->installEventFilter(this); }
+  ~PaintedProgress() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<RankingProgressWindow*>(watched);
+    if (window != nullptr && event->type() == QEvent::Paint) {
+      auto* bar = Control<QProgressBar>(window, 443);
+      const QString picture = QString("%1 of %2 %3 %4/%5")
+                                  .arg(Text(window, 441), Text(window, 440), Text(window, 442))
+                                  .arg(bar->value())
+                                  .arg(bar->maximum());
+      if (pictures.isEmpty() || pictures.back() != picture) pictures << picture;
+      if (window->windowTitle() != QStringLiteral("Please Wait ...")) pictures << "wrong title";
+      if (!window->findChild<QLabel*>("heading") ||
+          window->findChild<QLabel*>("heading")->text() != QStringLiteral("Calculating ranks for player"))
+        pictures << "wrong heading";
+    }
+    return false;
+  }
+  QStringList pictures;
+};
+
+// Three players; on 12.03.1995 round 1 Anna 200, Jan 150, Eva 100, on
+// 19.03.1995 Anna 100 and Jan 180; a day a year before today does not count.
+struct RankingFixture : CommandFixture {
+  RankingFixture() : CommandFixture("19950320") {
+    AddPlayer("94030001", "Anna", "Berger");
+    AddPlayer("94030002", "Jan", "Cerny");
+    AddPlayer("94030003", "Eva", "Dvorak");
+    AddCompDay("94030001", "20.03.1994");
+    AddCompDay("95030001", "12.03.1995");
+    AddCompDay("95030002", "19.03.1995");
+    AppendGame(games, GameScoring(290, "94030003", "94030001"));
+    AppendGame(games, GameScoring(200, "94030001", "95030001"));
+    AppendGame(games, GameScoring(150, "94030002", "95030001"));
+    AppendGame(games, GameScoring(100, "94030003", "95030001"));
+    AppendGame(games, GameScoring(100, "94030001", "95030002"));
+    AppendGame(games, GameScoring(180, "94030002", "95030002"));
+  }
+};
+
+}  // namespace
+
+class RankingDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void progressWindowShowsTheFigures() {
+    RankingProgressWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Please Wait ..."));
+    window.ShowProgress(1234, 20000, "");
+    QCOMPARE(Text(&window, 441), QStringLiteral("1.234"));
+    QCOMPARE(Text(&window, 440), QStringLiteral("20.000"));
+    QCOMPARE(Text(&window, 442), QString());
+    window.ShowProgress(3, 7, "12.03.1995");
+    QCOMPARE(Text(&window, 441), QStringLiteral("3"));
+    QCOMPARE(Text(&window, 440), QStringLiteral("7"));
+    QCOMPARE(Text(&window, 442), QStringLiteral("12.03.1995"));
+    auto* bar = Control<QProgressBar>(&window, 443);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 7);
+    QCOMPARE(bar->value(), 3);
+  }
+
+  // The progress window is painted while the ranking is computed, first
+  // while the games are collected, then at every day, and is gone before
+  // the ranking dialog shows.
+  void rankingCommandShowsTheProgressThenTheRanking() {
+    RankingFixture f;
+    PaintedProgress painted;
+    f.runner.Then([&](QDialog& dialog) {
+      QCOMPARE(painted.pictures, (QStringList{"1 of 6  1/6", "1 of 2 12.03.1995 1/2", "2 of 2 19.03.1995 2/2"}));
+      for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(qobject_cast<RankingProgressWindow*>(window) == nullptr || !window->isVisible());
+      QCOMPARE(f.services.waitDepth, 0);
+      QCOMPARE(dialog.windowTitle(), QStringLiteral("Ranking of all Players"));
+      QCOMPARE(Text(&dialog, 430), QStringLiteral("20.03.1995"));
+      QCOMPARE(Text(&dialog, 431), QStringLiteral("3"));
+      QCOMPARE(Lines(&dialog, 432), (QStringList{"01.    150        \tAnna Berger", "02.    130        \tJan Cerny",
+                                                 "03.    0            \tEva Dvorak"}));
+      QCOMPARE(ResultRows(dialog), EmptyRows());
+      Click(&dialog, 1);
+    });
+    PlayerRankingCommand(f.context, f.runner);
+    QCOMPARE(f.services.waits, 1);
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  // A chosen player's day results, best first; results under 0.05 points
+  // and rows past the player's days stay empty.
+  void choosingAPlayerShowsTheDayResults() {
+    RankingFixture f;
+    f.runner.Then([](QDialog& dialog) {
+      ClickLine(dialog, 432, 1);
+      QCOMPARE(ResultRows(dialog), (QStringList{"19.03.|80.0", "12.03.|50.0"} + EmptyRows(2)));
+      ClickLine(dialog, 432, 0);
+      QCOMPARE(ResultRows(dialog), QStringList{"12.03.|150.0"} + EmptyRows(1));
+      PressKey(Qt::Key_End);
+      QCOMPARE(ResultRows(dialog), EmptyRows());
+      PressKey(Qt::Key_Home);
+      QCOMPARE(ResultRows(dialog), QStringList{"12.03.|150.0"} + EmptyRows(1));
+      Control<QListWidget>(&dialog, 432)->clearSelection();
+      QCOMPARE(ResultRows(dialog), EmptyRows());
+      Click(&dialog, 1);
+    });
+    PlayerRankingCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  // Without a day in the last twelve months everybody keeps the starting
+  // rank, a third of the number of players, with nothing to show.
+  void withoutRecentDaysEveryPlayerKeepsTheStartingRank() {
+    CommandFixture f("19960401");
+    for (const char* number : {"94030001", "94030002", "94030003", "94030004", "94030005", "94030006"})
+      f.AddPlayer(number, "Player", number);
+    f.AddCompDay("95030001", "12.03.1995");
+    AppendGame(f.games, GameScoring(200, "94030001", "95030001"));
+    AppendGame(f.games, GameScoring(100, "94030002", "95030001"));
+    f.runner.Then([](QDialog& dialog) {
+      const QStringList lines = Lines(&dialog, 432);
+      QCOMPARE(lines.size(), 6);
+      for (const QString& line : lines)
+        QVERIFY2(line.startsWith("02.    0            \tPlayer 9403000"), qPrintable(line));
+      ClickLine(dialog, 432, 0);
+      QCOMPARE(ResultRows(dialog), EmptyRows());
+      Click(&dialog, 1);
+    });
+    PlayerRankingCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  void anInstallationWithoutPlayersRanksNobody() {
+    CommandFixture f;
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(Text(&dialog, 431), QStringLiteral("0"));
+      QVERIFY(Lines(&dialog, 432).isEmpty());
+      QCOMPARE(ResultRows(dialog), EmptyRows());
+      Click(&dialog, 1);
+    });
+    PlayerRankingCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+  }
+
+  void rankingDialogHasItsHeadsAndRows() {
+    RankingFixture f;
+    RankingDialog dialog(f.games, f.compDays, f.players, f.services);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (const char* head : {"rankHead", "pointsHead", "nameHead", "dateHead", "resultPointsHead"})
+      QVERIFY(dialog.findChild<QLabel*>(head) != nullptr);
+    QCOMPARE(dialog.findChild<QLabel*>("rankHead")->text(), QStringLiteral("Nr."));
+    QCOMPARE(dialog.findChild<QLabel*>("pointsHead")->text(), QStringLiteral("Points"));
+    QCOMPARE(dialog.findChild<QLabel*>("nameHead")->text(), QStringLiteral("Name"));
+    QCOMPARE(dialog.findChild<QLabel*>("dateHead")->text(), QStringLiteral("Date"));
+    for (int k = 0; k < 12; ++k) {
+      QLabel* label = dialog.findChild<QLabel*>(QString("row%1Label").arg(k + 1));
+      QCOMPARE(label->text(), QString("%1.").arg(k + 1, 2, 10, QLatin1Char('0')));
+      QCOMPARE(label->buddy(), Control(&dialog, 530 + k));
+      QCOMPARE(Control<QLabel>(&dialog, 530 + k)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+      QCOMPARE(Control<QLabel>(&dialog, 542 + k)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    }
+    QCOMPARE(TabOrder(&dialog, 432), (std::vector<int>{432, 1}));
+    QCOMPARE(Control<QPushButton>(&dialog, 1)->text(), QStringLiteral("Ok"));
+  }
+};
+
+}  // namespace kelvaro
+
+QTEST_MAIN(kelvaro::RankingDialogsTest)
+#include "ranking_dialogs_test.moc"
