@@ -4,6 +4,7 @@
 #include "app/command_number.h"
 #include "app/window_commands.h"
 #include "dialogs/data_commands.h"
+#include "dialogs/games_commands.h"
 #include "print/print_commands.h"
 
 namespace kelvaro {
@@ -15,6 +16,8 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kNewCompDay, [](CommandContext& context) { NewCompDayCommand(context); }},
       {kEditCompDay, [](CommandContext& context) { EditCompDayCommand(context); }},
       {kNewGame, [](CommandContext& context) { NewGameCommand(context); }},
+      {kEditGames, [](CommandContext& context) { EditGamesCommand(context); }},
+      {kShowGames, [](CommandContext& context) { ShowGamesCommand(context); }},
       {kSelectPrinter, [](CommandContext& context) { SelectPrinterCommand(context); }},
       {kPageFormat, [](CommandContext& context) { PageFormatCommand(context); }},
       {kAbout, AboutCommand},
