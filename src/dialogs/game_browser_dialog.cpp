@@ -16,6 +16,7 @@
 #include "dialogs/number_lines.h"
 #include "dialogs/player_search_dialog.h"
 #include "dialogs/search_hint_dialog.h"
+#include "records/conventions.h"
 #include "records/player_table.h"
 #include "ui_game_browser_dialog.h"
 
@@ -88,15 +89,15 @@ void GameBrowserDialog::Search() {
     runner_.Run(hint);
     return;
   }
+  // A search by date may find the games of years: the wait cursor shows
+  // until the list is filled.
+  WaitCursor wait(context_.services);
   std::vector<std::pair<QString, std::string>> lines;  // line, game number
-  {
-    WaitCursor wait(context_.services);
-    for (const FoundGame& found : FindGames(context_.games, context_.compDays, shown_)) {
-      const std::string name = context_.players.PlayerDisplayName(found.game.PlayerNumber());
-      lines.emplace_back(FromAnsi(MatchingGameLine(found.game, found.date, name)), found.game.GameNumber());
-    }
-    std::sort(lines.begin(), lines.end());
+  for (const FoundGame& found : FindGames(context_.games, context_.compDays, shown_)) {
+    const std::string name = context_.players.PlayerDisplayName(found.game.PlayerNumber());
+    lines.emplace_back(FromAnsi(MatchingGameLine(found.game, found.date, name)), found.game.GameNumber());
   }
+  std::sort(lines.begin(), lines.end());
   for (const auto& [line, number] : lines) ui_->list->addItem(NumberedLine(number, line));
   ShowCount();
 }
