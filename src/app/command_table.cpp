@@ -6,6 +6,7 @@
 #include "app/validation_command.h"
 #include "app/window_commands.h"
 #include "dialogs/data_commands.h"
+#include "dialogs/games_commands.h"
 #include "print/print_commands.h"
 #include "ranking/ranking_dialog.h"
 #include "stats/player_stats_dialog.h"
@@ -20,6 +21,8 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kNewCompDay, [](CommandContext& context) { NewCompDayCommand(context); }},
       {kEditCompDay, [](CommandContext& context) { EditCompDayCommand(context); }},
       {kNewGame, [](CommandContext& context) { NewGameCommand(context); }},
+      {kEditGames, [](CommandContext& context) { EditGamesCommand(context); }},
+      {kShowGames, [](CommandContext& context) { ShowGamesCommand(context); }},
       {kSelectPrinter, [](CommandContext& context) { SelectPrinterCommand(context); }},
       {kPageFormat, [](CommandContext& context) { PageFormatCommand(context); }},
       {kPlayerStatistics, [](CommandContext& context) { PlayerStatisticsCommand(context); }},

@@ -1,13 +1,13 @@
 #include "dialogs/data_commands.h"
 
 #include <QDialog>
-#include <charconv>
 
 #include "app/command_context.h"
 #include "app/services.h"
 #include "dialogs/comp_day_browser_dialog.h"
 #include "dialogs/comp_day_dialog.h"
 #include "dialogs/game_dialog.h"
+#include "dialogs/games_changed.h"
 #include "dialogs/player_browser_dialog.h"
 #include "dialogs/player_dialog.h"
 #include "records/comp_day_table.h"
@@ -28,15 +28,6 @@ std::optional<std::string> NewNumber(CommandContext& context, MakeNumber makeNum
                              Services::Icon::Stop);
     return std::nullopt;
   }
-}
-
-// Tells the open windows that the games of a day changed (the day number
-// as an integer, as the refresh notice carries it).
-void NotifyGamesChanged(CommandContext& context, const std::string& compDayNumber) {
-  std::int32_t day = 0;
-  const char* end = compDayNumber.data() + compDayNumber.size();
-  const auto [last, error] = std::from_chars(compDayNumber.data(), end, day);
-  if (context.gamesChanged && error == std::errc() && last == end) context.gamesChanged(day);
 }
 
 }  // namespace

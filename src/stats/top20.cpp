@@ -25,11 +25,15 @@ GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTa
   return list;
 }
 
-std::string GameLine(const GameListItem& item) {
-  std::string score = TwoDigits(item.game.ScoreValue());
+std::string ThreeDigitScore(const GameRecord& game) {
+  std::string score = TwoDigits(game.ScoreValue());
   if (score.size() == 2) score = "0" + score;
-  return "   " + item.dayText + "    " + TwoDigits(TextToInt(item.game.Round())) + "      " + score + "     " +
-         item.playerText;
+  return score;
+}
+
+std::string GameLine(const GameListItem& item) {
+  return "   " + item.dayText + "    " + TwoDigits(TextToInt(item.game.Round())) + "      " +
+         ThreeDigitScore(item.game) + "     " + item.playerText;
 }
 
 std::string Top20Line(std::size_t i, const GameListItem& item) {

@@ -17,6 +17,8 @@ inline constexpr std::size_t kTop20Count = 20;
 // with an empty name or date.
 GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days);
 
+// The score in (at least) three digits: 5 gives 005, 300 stays 300.
+std::string ThreeDigitScore(const GameRecord& game);
 // "   DD.MM.YYYY    RR      SSS     Player": date, two-digit round,
 // three-digit score and player's name.
 std::string GameLine(const GameListItem& item);

@@ -1,28 +1,38 @@
 // Shows one of the data-entry dialogs over a small sample league, for
 // looking at it on a desktop or under Xvfb:
 //   dialog_preview <player|players|compday|compdays|game|select|compdaysearch|playersearch|
-//                   printer|pageformat|printprogress>
+//                   printer|pageformat|printprogress|gamebrowser|searchhint|gamelist>
 // The sample tables live in a temporary DATEN folder that is removed again.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <cstring>
 #include <memory>
 
+#include "app/command_context.h"
+#include "app/control_id.h"
 #include "app/qt_services.h"
+#include "app/settings.h"
 #include "core/temp_dir.h"
 #include "dialogs/comp_day_browser_dialog.h"
 #include "dialogs/comp_day_dialog.h"
 #include "dialogs/comp_day_search_dialog.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/game_browser_dialog.h"
 #include "dialogs/game_dialog.h"
+#include "dialogs/game_list_dialog.h"
 #include "dialogs/player_browser_dialog.h"
 #include "dialogs/player_dialog.h"
 #include "dialogs/player_search_dialog.h"
+#include "dialogs/search_hint_dialog.h"
 #include "dialogs/select_dialog.h"
 #include "print/page_format_dialog.h"
 #include "print/print_progress_dialog.h"
 #include "print/select_printer_dialog.h"
 #include "records/comp_day_table.h"
+#include "records/game_table.h"
 #include "records/player_table.h"
 
 using namespace kelvaro;
@@ -59,6 +69,40 @@ GameEntry SampleGame() {
   return entry;
 }
 
+// Nine rounds of every sample day for every sample player: 108 games, more
+// than the game list shows.
+void AddSampleGames(GameTable& games) {
+  const char* cells[] = {"X 7/9-X -88/-6X X X81", "9-8/X X 7-9/X -7X 9/X", "X X X X X X X X X XX9",
+                         "8/7-X 9/-8X X 8-9/X7/"};
+  const char* days[] = {"94030001", "94030002", "94030003"};
+  const char* players[] = {"94030017", "94030018", "94030019", "94040001"};
+  int number = 101;
+  games.OpenForWrite();
+  for (int day = 0; day < 3; ++day) {
+    for (int round = 1; round <= 9; ++round) {
+      for (int player = 0; player < 4; ++player) {
+        GameEntry entry;
+        entry.SetText(GameEntry::kGameNumber, "9403" + std::to_string(10000 + number++).substr(1));
+        entry.SetText(GameEntry::kRound, std::to_string(round));
+        entry.SetText(GameEntry::kCompDayNumber, days[day]);
+        entry.SetText(GameEntry::kPlayerNumber, players[player]);
+        const char* game = cells[(day + round + player) % 4];
+        for (std::size_t cell = 0; cell < GameEntry::kCellCount; ++cell) entry.SetCell(cell, game[cell] == ' ' ? '\0' : game[cell]);
+        games.AppendRecord(GameRecord::FromEntry(entry).RecordOf());
+      }
+    }
+  }
+  games.Close();
+}
+
+// Once the dialog shows: a search, and its second line chosen.
+void SearchAndChoose(QDialog* dialog, int listId) {
+  QTimer::singleShot(0, dialog, [dialog, listId] {
+    FindControl<QAbstractButton>(dialog, 160)->click();
+    FindControl<QListWidget>(dialog, listId)->setCurrentRow(1);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +113,11 @@ int main(int argc, char** argv) {
   CompDayTable compDays;
   AddSamplePlayers(players);
   AddSampleDays(compDays);
+  GameTable games;
+  AddSampleGames(games);
   QtServices services;
+  Settings settings;
+  CommandContext context{nullptr, players, compDays, games, settings, services, nullptr, {}};
 
   std::unique_ptr<QDialog> dialog;
   if (std::strcmp(which, "player") == 0) {
@@ -107,6 +155,15 @@ int main(int argc, char** argv) {
     auto progress = std::make_unique<PrintProgressDialog>(nullptr);
     progress->Show({"Report : 94030002 to", "PDF connected with", "Test room"});
     dialog = std::move(progress);
+  } else if (std::strcmp(which, "gamebrowser") == 0) {
+    dialog = std::make_unique<GameBrowserDialog>(context, ModalRunner());
+    FindControl<QLineEdit>(dialog.get(), 374)->setText(QStringLiteral("*.3.94"));
+    SearchAndChoose(dialog.get(), 375);
+  } else if (std::strcmp(which, "searchhint") == 0) {
+    dialog = std::make_unique<SearchHintDialog>();
+  } else if (std::strcmp(which, "gamelist") == 0) {
+    dialog = std::make_unique<GameListDialog>(context, ModalRunner());
+    SearchAndChoose(dialog.get(), 459);
   } else {
     auto game = std::make_unique<GameDialog>(players, compDays, services, ModalRunner());
     game->setEntry(SampleGame());

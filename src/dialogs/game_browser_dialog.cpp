@@ -1,0 +1,185 @@
+#include "dialogs/game_browser_dialog.h"
+
+#include <QListWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/ansi_text.h"
+#include "app/command_context.h"
+#include "app/services.h"
+#include "dialogs/button_pictures.h"
+#include "dialogs/comp_day_search_dialog.h"
+#include "dialogs/dialog_runner.h"
+#include "dialogs/game_dialog.h"
+#include "dialogs/games_changed.h"
+#include "dialogs/number_lines.h"
+#include "dialogs/player_search_dialog.h"
+#include "dialogs/search_hint_dialog.h"
+#include "records/conventions.h"
+#include "records/player_table.h"
+#include "ui_game_browser_dialog.h"
+
+namespace kelvaro {
+namespace {
+
+// The game dialog's record of a stored game with its stored score; the
+// texts it only shows are looked up when it opens. A blank cell is shown
+// as an empty one.
+GameEntry EntryOf(const GameRecord& game) {
+  GameEntry entry;
+  entry.SetText(GameEntry::kGameNumber, game.GameNumber());
+  entry.SetText(GameEntry::kRound, game.Round());
+  entry.SetText(GameEntry::kCompDayNumber, game.CompDayNumber());
+  entry.SetText(GameEntry::kPlayerNumber, game.PlayerNumber());
+  const auto ball = [](char c) { return c == ' ' ? '\0' : c; };
+  for (int frame = 1; frame <= 10; ++frame) {
+    entry.SetCell(2 * static_cast<std::size_t>(frame - 1), ball(game.First(frame)));
+    entry.SetCell(2 * static_cast<std::size_t>(frame - 1) + 1, ball(game.Second(frame)));
+  }
+  entry.SetCell(GameEntry::kCellCount - 1, ball(game.Third()));
+  entry.SetText(GameEntry::kScore, game.Score());
+  return entry;
+}
+
+QListWidgetItem* NumberedLine(const std::string& number, const QString& line) {
+  auto* item = new QListWidgetItem(line);
+  item->setData(Qt::UserRole, FromAnsi(number));
+  return item;
+}
+
+}  // namespace
+
+GameBrowserDialog::GameBrowserDialog(CommandContext& context, DialogRunner& runner)
+    : QDialog(context.parent), ui_(std::make_unique<Ui::GameBrowserDialog>()), context_(context), runner_(runner) {
+  ui_->setupUi(this);
+  ShowButtonPictures(this);
+  GameRecord sample;
+  sample.SetGameNumber("00000000");
+  sample.SetCompDayNumber("00000000");
+  ui_->headings->SetColumns(ui_->list, FromAnsi(MatchingGameLine(sample, "00.00.0000", "Player")),
+                            {"Game Nr", "Comp. Nr", "Date", "RNr", "Score", "Player"});
+  connect(ui_->search, &QPushButton::clicked, this, &GameBrowserDialog::Search);
+  connect(ui_->edit, &QPushButton::clicked, this, &GameBrowserDialog::EditSelected);
+  connect(ui_->remove, &QPushButton::clicked, this, &GameBrowserDialog::DeleteSelected);
+  connect(ui_->compButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchDay);
+  connect(ui_->playerButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchPlayer);
+  connect(ui_->list, &QListWidget::itemDoubleClicked, this, &GameBrowserDialog::EditSelected);
+  connect(ui_->ok, &QPushButton::clicked, this, &GameBrowserDialog::accept);
+}
+
+GameBrowserDialog::~GameBrowserDialog() = default;
+
+GameSearch GameBrowserDialog::TypedSearch() const {
+  GameSearch search;
+  search.gameNumber = ToAnsi(ui_->gameNumber->text());
+  search.compDayNumber = ToAnsi(ui_->compDayNumber->text());
+  search.round = ToAnsi(ui_->round->text());
+  search.playerNumber = ToAnsi(ui_->playerNumber->text());
+  search.datePattern = ToAnsi(ui_->datePattern->text());
+  return search;
+}
+
+void GameBrowserDialog::Search() {
+  ui_->list->clear();
+  ShowCount();
+  shown_ = TypedSearch();
+  if (shown_.LeadingCriterion() == GameSearch::Lead::Nothing) {
+    SearchHintDialog hint(this);
+    runner_.Run(hint);
+    return;
+  }
+  // A search by date may find the games of years: the wait cursor shows
+  // until the list is filled.
+  WaitCursor wait(context_.services);
+  std::vector<std::pair<QString, std::string>> lines;  // line, game number
+  for (const FoundGame& found : FindGames(context_.games, context_.compDays, shown_)) {
+    const std::string name = context_.players.PlayerDisplayName(found.game.PlayerNumber());
+    lines.emplace_back(FromAnsi(MatchingGameLine(found.game, found.date, name)), found.game.GameNumber());
+  }
+  std::sort(lines.begin(), lines.end());
+  for (const auto& [line, number] : lines) ui_->list->addItem(NumberedLine(number, line));
+  ShowCount();
+}
+
+// The line goes where the list's order by text puts it.
+void GameBrowserDialog::AddLine(const GameRecord& game, const std::string& date) {
+  const QString line =
+      FromAnsi(MatchingGameLine(game, date, context_.players.PlayerDisplayName(game.PlayerNumber())));
+  int row = 0;
+  while (row < ui_->list->count() && ui_->list->item(row)->text() < line) ++row;
+  ui_->list->insertItem(row, NumberedLine(game.GameNumber(), line));
+}
+
+void GameBrowserDialog::ShowCount() { ui_->count->setText(FromAnsi(TwoDigits(ui_->list->count()))); }
+
+QListWidgetItem* GameBrowserDialog::SelectedLine() const {
+  const QList<QListWidgetItem*> selected = ui_->list->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.front();
+}
+
+// The changed game keeps a line, with its new score, when the search that
+// filled the list would still find it.
+void GameBrowserDialog::EditSelected() {
+  QListWidgetItem* line = SelectedLine();
+  if (line == nullptr) return;
+  GameTable& games = context_.games;
+  std::int32_t index = 0;
+  GameRecord stored;
+  {
+    OpenedIfClosed opened(games);
+    char deleted = ' ';
+    if (!games.FindFirst("Game Nr", LineNumber(line), index) || !games.ReadGame(index, stored, deleted)) return;
+  }
+  GameDialog dialog(context_.players, context_.compDays, context_.services, runner_, this);
+  dialog.setEntry(EntryOf(stored));
+  if (runner_.Run(dialog) != QDialog::Accepted) return;
+  const GameEntry entry = dialog.entry();
+  const GameRecord changed = GameRecord::FromEntry(entry);
+  if (!games.OpenForWrite()) return;
+  games.UpdateRecord(index, changed.RecordOf());
+  games.Close();
+
+  delete line;
+  const std::string date = entry.Text(GameEntry::kDayDate);
+  if (shown_.Matches(changed, date)) AddLine(changed, date);
+  ShowCount();
+  NotifyGamesChanged(context_, changed.CompDayNumber());
+}
+
+void GameBrowserDialog::DeleteSelected() {
+  QListWidgetItem* line = SelectedLine();
+  if (line == nullptr) return;
+  if (context_.services.Message(this, QStringLiteral("Are you sure about that ?"), QStringLiteral("Delete"),
+                                Services::Icon::Question, Services::Buttons::YesNo) != Services::Answer::Yes) {
+    return;
+  }
+  GameTable& games = context_.games;
+  std::string day;
+  if (!games.OpenForWrite()) return;
+  std::int32_t index = 0;
+  const bool found = games.FindFirst("Game Nr", LineNumber(line), index) && games.ReadField(index, "CDay Nr", day);
+  if (found) games.DeleteRecord(index);
+  games.Close();
+  if (!found) return;
+
+  delete line;
+  ShowCount();
+  NotifyGamesChanged(context_, day);
+}
+
+void GameBrowserDialog::SearchDay() {
+  CompDaySearchDialog search(context_.compDays, this);
+  if (runner_.Run(search) != QDialog::Accepted) return;
+  ui_->compDayNumber->setText(FromAnsi(search.Number()));
+  ui_->round->setFocus(Qt::OtherFocusReason);
+}
+
+void GameBrowserDialog::SearchPlayer() {
+  PlayerSearchDialog search(context_.players, this);
+  if (runner_.Run(search) != QDialog::Accepted) return;
+  ui_->playerNumber->setText(FromAnsi(search.Number()));
+  ui_->datePattern->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kelvaro

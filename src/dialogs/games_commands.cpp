@@ -1,0 +1,18 @@
+#include "dialogs/games_commands.h"
+
+#include "dialogs/game_browser_dialog.h"
+#include "dialogs/game_list_dialog.h"
+
+namespace kelvaro {
+
+void EditGamesCommand(CommandContext& context, DialogRunner& runner) {
+  GameBrowserDialog dialog(context, runner);
+  runner.Run(dialog);
+}
+
+void ShowGamesCommand(CommandContext& context, DialogRunner& runner) {
+  GameListDialog dialog(context, runner);
+  runner.Run(dialog);
+}
+
+}  // namespace kelvaro
