@@ -18,6 +18,8 @@ struct RangeCase {
   Steps steps;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.pageCount << " pages, " << c.from << " to " << c.to; }
+
 class PageRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(PageRangeTest, DrawsTheClampedRangeWithANewPageBetweenTwoPages) {
