@@ -11,6 +11,7 @@
 #include "ranking/ranking_dialog.h"
 #include "stats/player_stats_dialog.h"
 #include "stats/top20_dialog.h"
+#include "stats/display_games_command.h"
 
 namespace kelvaro {
 
@@ -31,6 +32,7 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kValidateDatabase, ValidateDatabaseCommand},
       {kExportCompDays, [](CommandContext& context) { ExportCompDaysCommand(context); }},
       {kImportCompDays, ImportCompDaysCommand},
+      {kDisplayGames, [](CommandContext& context) { DisplayGamesCommand(context); }},
       {kAbout, AboutCommand},
       {kExit, ExitCommand},
       {kTile, TileCommand},

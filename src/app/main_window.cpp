@@ -17,6 +17,7 @@
 #include "app/settings_file.h"
 #include "app/svg_image.h"
 #include "app/tables.h"
+#include "stats/display_games_command.h"
 
 namespace kelvaro {
 namespace {
@@ -55,8 +56,8 @@ KVWindow::~KVWindow() {
 }
 
 void KVWindow::SetUp() {
-  // The games window of the most recent competition day opens here,
-  // minimised, once that window exists.
+  CommandContext context = Context();
+  OpenMostRecentDayWindow(context);
   RunCommand(kAbout);
 }
 

@@ -34,7 +34,8 @@ class KVWindow : public QMainWindow {
   // gives the chart font back, in this order.
   ~KVWindow() override;
 
-  // What follows once the window shows: the About dialog.
+  // What follows once the window shows: the games window of the most
+  // recent competition day, minimised, and the About dialog.
   void SetUp();
 
   // Runs a menu command; a command without a handler does nothing.

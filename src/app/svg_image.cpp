@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <array>
+#include <utility>
 
 namespace kelvaro {
 
@@ -14,6 +16,19 @@ QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
   painter.end();
   pixmap.setDevicePixelRatio(devicePixelRatio);
   return pixmap;
+}
+
+const char* WindowClassIcon(const QString& className) {
+  static const std::array<std::pair<const char*, const char*>, 4> icons{{
+      {"CompDayWindow", kCompDayWindowIcon},
+      {"DevelopWindow", kDevelopWindowIcon},
+      {"CompareWindow", kCompareWindowIcon},
+      {"SCompDayWindow", kSCompDayWindowIcon},
+  }};
+  for (const auto& [name, icon] : icons) {
+    if (className == QLatin1String(name)) return icon;
+  }
+  return nullptr;
 }
 
 QIcon SvgIcon(const QString& resource) {

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "app/services.h"
+#include "app/svg_image.h"
 #include "paint/device_context.h"
 
 namespace kelvaro {
@@ -16,6 +17,7 @@ ChartWindow::ChartWindow(const QString& className, const QString& caption, Servi
     : QWidget(parent), services_(services), className_(className) {
   setObjectName(className);
   setWindowTitle(caption);
+  if (const char* icon = WindowClassIcon(className)) setWindowIcon(SvgIcon(icon));
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);

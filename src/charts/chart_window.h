@@ -19,7 +19,8 @@ class ChartWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // className is the window class the system names ("CompDayWindow", ...).
+  // className is the window class the system names ("CompDayWindow", ...);
+  // the window takes the icon of its class.
   ChartWindow(const QString& className, const QString& caption, Services& services, QWidget* parent = nullptr);
 
   const QString& ClassName() const { return className_; }

@@ -14,19 +14,21 @@ void OpenChildWindows(CommandContext& context, const std::vector<std::string>& i
   if (context.mdiArea == nullptr) return;
   WaitCursor wait(context.services);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    QWidget* window = makeWindow(items[i]);
-    const QSize size = window->size();
-    QMdiSubWindow* child = context.mdiArea->addSubWindow(window);
-    // The window's own size and a place at the top left, for when it is
-    // restored from its minimised or maximised state.
-    child->setGeometry(QRect(QPoint(0, 0), size).marginsAdded(child->contentsMargins()).translated(
-        child->contentsMargins().left(), child->contentsMargins().top()));
+    QMdiSubWindow* child = AddChildWindow(*context.mdiArea, makeWindow(items[i]));
     if (i + 1 == items.size()) {
       child->showMaximized();
     } else {
       child->showMinimized();
     }
   }
+}
+
+QMdiSubWindow* AddChildWindow(QMdiArea& area, QWidget* window) {
+  const QSize size = window->size();
+  QMdiSubWindow* child = area.addSubWindow(window);
+  child->setGeometry(QRect(QPoint(0, 0), size).marginsAdded(child->contentsMargins()).translated(
+      child->contentsMargins().left(), child->contentsMargins().top()));
+  return child;
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace kelvaro {
@@ -15,5 +17,10 @@ struct CommandContext;
 // last item maximised, every other one minimised.
 void OpenChildWindows(CommandContext& context, const std::vector<std::string>& items,
                       const std::function<QWidget*(const std::string& item)>& makeWindow);
+
+// Hands one window to the MDI area, with its own size as its normal size at
+// the top left (for when it is restored from minimised or maximised); the
+// caller shows it.
+QMdiSubWindow* AddChildWindow(QMdiArea& area, QWidget* window);
 
 }  // namespace kelvaro
