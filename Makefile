@@ -7,7 +7,7 @@ DIR        ?= $(HOME)/Kelvaro
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build test-main test-sanitized bench clean
+.PHONY: run demo test deps configure build test-main test-sanitized bench clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,21 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target kelvaro
 	@mkdir -p "$(DIR)"
 	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
+
+# Writes a small generated league (a dozen players, a season of competition
+# days up to today) into DEMO and starts the program there, so that every
+# window has something to show. DEMO is rewritten each time; a folder with
+# tables that make demo did not write is refused.
+DEMO      ?= $(CURDIR)/$(BUILD)/demo
+DEMO_MARK := .kelvaro-demo
+demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kelvaro kelvaro-generate
+	@if [ -n "$$(find "$(DEMO)" -maxdepth 1 -iname daten 2>/dev/null)" ] && [ ! -f "$(DEMO)/$(DEMO_MARK)" ]; then \
+	  echo "make demo: $(DEMO) holds tables that make demo did not write; choose another DEMO=folder" >&2; exit 1; fi
+	@mkdir -p "$(DEMO)" && touch "$(DEMO)/$(DEMO_MARK)"
+	@$(BUILD)/bench/generator/kelvaro-generate "$(DEMO)" --players 12 --games 400 --rounds 3 \
+	  --reference-date $$(date +%Y%m%d) --overwrite
+	@cd "$(DEMO)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
 
 test: test-main test-sanitized
 

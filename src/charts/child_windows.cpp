@@ -26,6 +26,8 @@ void OpenChildWindows(CommandContext& context, const std::vector<std::string>& i
 QMdiSubWindow* AddChildWindow(QMdiArea& area, QWidget* window) {
   const QSize size = window->size();
   QMdiSubWindow* child = area.addSubWindow(window);
+  // The frame would show the main window's icon otherwise.
+  if (window->testAttribute(Qt::WA_SetWindowIcon)) child->setWindowIcon(window->windowIcon());
   child->setGeometry(QRect(QPoint(0, 0), size).marginsAdded(child->contentsMargins()).translated(
       child->contentsMargins().left(), child->contentsMargins().top()));
   return child;

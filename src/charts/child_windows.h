@@ -18,9 +18,9 @@ struct CommandContext;
 void OpenChildWindows(CommandContext& context, const std::vector<std::string>& items,
                       const std::function<QWidget*(const std::string& item)>& makeWindow);
 
-// Hands one window to the MDI area, with its own size as its normal size at
-// the top left (for when it is restored from minimised or maximised); the
-// caller shows it.
+// Hands one window to the MDI area, with its own icon, and its own size as
+// its normal size at the top left (for when it is restored from minimised or
+// maximised); the caller shows it.
 QMdiSubWindow* AddChildWindow(QMdiArea& area, QWidget* window);
 
 }  // namespace kelvaro

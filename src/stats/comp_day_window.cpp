@@ -32,10 +32,12 @@ CompDayWindow::CompDayWindow(std::string dayNumber, const std::string& date, con
       dayValue_(NumberValue(dayNumber_)),
       players_(players),
       games_(games) {
-  // The sheets are drawn on white paper whatever the desktop's colours.
+  // The sheets are drawn on white paper whatever the desktop's colours; the
+  // scroll bar keeps the usual ones.
   QPalette paper = palette();
-  paper.setColor(QPalette::Window, kWhite);
+  paper.setColor(QPalette::Base, kWhite);
   setPalette(paper);
+  setBackgroundRole(QPalette::Base);
   resize(kWidth, kHeight);
   Load();
 }

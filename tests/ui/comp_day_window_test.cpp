@@ -173,7 +173,7 @@ class CompDayWindowTest : public QObject {
       auto* window = qobject_cast<CompDayWindow*>(children[i]->widget());
       QVERIFY(window != nullptr);
       QCOMPARE(window->windowTitle(), titles[i]);
-      QCOMPARE(children[i]->windowIcon().cacheKey(), window->windowIcon().cacheKey());
+      QCOMPARE(children[i]->windowIcon().pixmap(16).toImage(), SvgPixmap(kCompDayWindowIcon, QSize(16, 16)).toImage());
       QCOMPARE(children[i]->isMaximized(), i == 2);
       QCOMPARE(children[i]->isMinimized(), i != 2);
     }
@@ -232,6 +232,7 @@ class CompDayWindowTest : public QObject {
       QCOMPARE(children[0]->widget()->objectName(), QStringLiteral("CompDayWindow"));
       QCOMPARE(children[0]->widget()->windowTitle(), title);
       QVERIFY(children[0]->isMinimized());
+      QCOMPARE(children[0]->windowIcon().pixmap(16).toImage(), SvgPixmap(kCompDayWindowIcon, QSize(16, 16)).toImage());
     }
     QVERIFY(window.findChild<AboutDialog*>() != nullptr);
   }
