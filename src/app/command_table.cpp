@@ -9,9 +9,9 @@
 #include "dialogs/games_commands.h"
 #include "print/print_commands.h"
 #include "ranking/ranking_dialog.h"
+#include "stats/display_games_command.h"
 #include "stats/player_stats_dialog.h"
 #include "stats/top20_dialog.h"
-#include "stats/display_games_command.h"
 
 namespace kelvaro {
 
