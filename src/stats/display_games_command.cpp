@@ -1,6 +1,7 @@
 #include "stats/display_games_command.h"
 
 #include <QMdiSubWindow>
+#include <optional>
 
 #include "app/command_context.h"
 #include "charts/child_windows.h"

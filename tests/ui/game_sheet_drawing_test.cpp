@@ -1,6 +1,6 @@
 // The games window's drawing, checked on the pixels that carry meaning:
-// every expected picture is drawn from the coordinates, fonts and colours
-// the sheets are specified with, and compared with what the window shows.
+// every expected picture is drawn from the sheets' own coordinates, fonts
+// and colours, and compared with what the window shows.
 #include <QtTest>
 
 #include "day_games_fixture.h"
