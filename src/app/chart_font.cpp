@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 
 #include "app/services.h"
+#include "paint/font.h"
 #include "storage/file_path.h"
 
 namespace kelvaro {
@@ -14,6 +15,10 @@ ChartFont::ChartFont(Services& services, QWidget* parent, const QStringList& fol
     source_ = Source::File;
   } else if (QFontDatabase::hasFamily(fallbackFamily)) {
     QFont::insertSubstitution(kFace, fallbackFamily);
+    // The charts' face draws small glyphs in a tall cell (a name box holds
+    // two lines 13 pixels apart at cell height 20); the sans stand-in is
+    // sized for less of the cell so that its texts fit the same boxes.
+    SetStandInScale(kFace, kFallbackScale);
     source_ = Source::Fallback;
   } else {
     services.Message(parent, QString("Font <%1> not found").arg(kFileName), "Kelvaro", Services::Icon::Stop);
@@ -23,6 +28,7 @@ ChartFont::ChartFont(Services& services, QWidget* parent, const QStringList& fol
 ChartFont::~ChartFont() {
   if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
   QFont::removeSubstitutions(kFace);
+  SetStandInScale(kFace, 1.0);
 }
 
 bool ChartFont::RegisterFile(const QStringList& folders) {

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +17,11 @@ constexpr int kMaxWeight = 1000;
 // The pixel size at which a face's proportion of cell to em is measured.
 constexpr int kProbePixelSize = 100;
 
+QHash<QString, double>& StandInScales() {
+  static QHash<QString, double> scales;
+  return scales;
+}
+
 double CellHeightAt(QFont& font, int pixelSize, const QPaintDevice& device) {
   font.setPixelSize(pixelSize);
   const QFontMetricsF metrics(font, &device);
@@ -23,6 +29,14 @@ double CellHeightAt(QFont& font, int pixelSize, const QPaintDevice& device) {
 }
 
 }  // namespace
+
+void SetStandInScale(const QString& face, double scale) {
+  if (scale == 1.0) {
+    StandInScales().remove(face);
+  } else {
+    StandInScales().insert(face, scale);
+  }
+}
 
 Font MakeFont(int weight, int height, bool italic, bool underline, std::string_view faceName) {
   Font font;
@@ -49,7 +63,7 @@ QFont QtFont(const Font& font, double cellHeight, const QPaintDevice& device) {
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
 
-  const double target = std::max(cellHeight, 1.0);
+  const double target = std::max(cellHeight * StandInScales().value(font.face, 1.0), 1.0);
   const double probe = CellHeightAt(result, kProbePixelSize, device);
   const int estimate =
       probe > 0 ? std::max(1, static_cast<int>(std::lround(target * kProbePixelSize / probe))) : 1;

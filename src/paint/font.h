@@ -31,6 +31,12 @@ Font MakeFont(int weight, int height, bool italic, bool underline, std::string_v
 Font MakeVerticalFont(int weight, int height, bool italic, bool underline,
                       std::string_view faceName);
 
+// A family standing in for a missing face may fill the same cell with
+// larger glyphs than the face the drawings were laid out for. With a scale
+// below 1 every font of that face is sized for that fraction of the asked
+// cell height, so that its texts keep fitting their boxes; 1 removes it.
+void SetStandInScale(const QString& face, double scale);
+
 // The Qt font of the font's face, weight and style whose cell height on the
 // device comes closest to cellHeight pixels. Faces differ in how much of the
 // cell their em square fills, so the pixel size is found by measuring.

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 
 #include "app/chart_font.h"
+#include "paint/font.h"
 #include "fake_services.h"
 #include "work_dir.h"
 
@@ -20,6 +21,13 @@ constexpr const char* kSomeFont = "/usr/share/fonts/truetype/liberation2/Liberat
 constexpr const char* kSomeFontFamily = "Liberation Serif";
 
 QString ChartFamily() { return QFontInfo(QFont(ChartFont::kFace)).family(); }
+
+// The cell height in pixels of the charts' face asked for at cell height 20.
+double ChartCellHeight() {
+  QImage image(10, 10, QImage::Format_RGB32);
+  const QFontMetricsF metrics(QtFont(MakeFont(400, 20, false, false, ChartFont::kFace), 20, image), &image);
+  return metrics.ascent() + metrics.descent();
+}
 
 }  // namespace
 
@@ -48,6 +56,7 @@ class ChartFontTest : public QObject {
       QCOMPARE(font.From(), ChartFont::Source::File);
       QCOMPARE(ChartFamily(), QString(kSomeFontFamily));
       QVERIFY(QFontDatabase::families().contains(kSomeFontFamily));
+      QVERIFY(qAbs(ChartCellHeight() - 20) <= 1);  // the file's own face fills the asked cell
     }
     QVERIFY(QFont::substitutes(ChartFont::kFace).isEmpty());
     QVERIFY(services.messages.empty());
@@ -68,7 +77,10 @@ class ChartFontTest : public QObject {
       QCOMPARE(font.From(), ChartFont::Source::Fallback);
       QCOMPARE(QFont::substitutes(ChartFont::kFace).join(',').toLower(), QString("dejavu sans"));
       QCOMPARE(ChartFamily(), QString("DejaVu Sans"));
+      // The stand-in's larger glyphs are sized for part of the cell.
+      QVERIFY(qAbs(ChartCellHeight() - 20 * ChartFont::kFallbackScale) <= 1);
     }
+    QVERIFY(qAbs(ChartCellHeight() - 20) <= 1);
     QVERIFY(QFont::substitutes(ChartFont::kFace).isEmpty());
     QVERIFY(services.messages.empty());
   }
