@@ -5,6 +5,9 @@
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "app/window_commands.h"
+#include "charts/compare_window.h"
+#include "charts/day_chart_window.h"
+#include "charts/develop_window.h"
 #include "dialogs/data_commands.h"
 #include "dialogs/games_commands.h"
 #include "print/print_commands.h"
@@ -33,6 +36,9 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kExportCompDays, [](CommandContext& context) { ExportCompDaysCommand(context); }},
       {kImportCompDays, ImportCompDaysCommand},
       {kDisplayGames, [](CommandContext& context) { DisplayGamesCommand(context); }},
+      {kPlayerDevelopment, [](CommandContext& context) { PlayerDevelopmentCommand(context); }},
+      {kComparePlayers, ComparePlayersCommand},
+      {kCompDayChart, [](CommandContext& context) { CompDayChartCommand(context); }},
       {kAbout, AboutCommand},
       {kExit, ExitCommand},
       {kTile, TileCommand},

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -51,6 +52,12 @@ QRect ChartWindow::DrawingArea() const {
   QRect area = rect();
   if (scrollBar_) area.setRight(scrollBar_->x() - 1);
   return area;
+}
+
+void ChartWindow::SetBackground(QColor color) {
+  QPalette colors = palette();
+  colors.setColor(backgroundRole(), color);
+  setPalette(colors);
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* /*event*/) {

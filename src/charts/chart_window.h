@@ -46,6 +46,8 @@ class ChartWindow : public QWidget {
   void ScrollBy(int units);
   // The part of the window the drawing occupies (without the scroll bar).
   QRect DrawingArea() const;
+  // The colour the window is erased with before each paint.
+  void SetBackground(QColor color);
 
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

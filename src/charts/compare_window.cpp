@@ -1,0 +1,39 @@
+#include "charts/compare_window.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/command_context.h"
+#include "app/services.h"
+#include "app/svg_image.h"
+#include "charts/comparison_drawing.h"
+#include "paint/colors.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kCompareWindowIcon = ":/icons/compare_window.svg";  // icon 6003
+
+}  // namespace
+
+CompareWindow::CompareWindow(ComparisonTable table, Services& services, QWidget* parent)
+    : ChartWindow("CompareWindow", "Compare Players", services, parent), table_(std::move(table)) {
+  setWindowIcon(SvgIcon(kCompareWindowIcon));
+  SetBackground(kWhite);
+  SetScroller(kScrollUnit, table_.scrollRange);
+}
+
+void CompareWindow::Draw(DeviceContext& dc, const QRect& area) { DrawComparisonTable(dc, table_, area); }
+
+void ComparePlayersCommand(CommandContext& context) {
+  if (context.mdiArea == nullptr) return;
+  CompareWindow* window = nullptr;
+  {
+    WaitCursor wait(context.services);
+    window = new CompareWindow(LayOutComparison(BuildComparisonRows(context.games), context.players),
+                               context.services);
+  }
+  context.mdiArea->addSubWindow(window)->showMaximized();
+}
+
+}  // namespace kelvaro
