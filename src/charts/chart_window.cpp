@@ -55,9 +55,11 @@ QRect ChartWindow::DrawingArea() const {
 }
 
 void ChartWindow::SetBackground(QColor color) {
+  // In the base role, so that the scroll bar keeps the desktop's colours.
   QPalette colors = palette();
-  colors.setColor(backgroundRole(), color);
+  colors.setColor(QPalette::Base, color);
   setPalette(colors);
+  setBackgroundRole(QPalette::Base);
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* /*event*/) {

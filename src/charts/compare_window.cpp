@@ -5,20 +5,12 @@
 
 #include "app/command_context.h"
 #include "app/services.h"
-#include "app/svg_image.h"
 #include "charts/comparison_drawing.h"
 #include "paint/colors.h"
 
 namespace kelvaro {
-namespace {
-
-constexpr const char* kCompareWindowIcon = ":/icons/compare_window.svg";  // icon 6003
-
-}  // namespace
-
 CompareWindow::CompareWindow(ComparisonTable table, Services& services, QWidget* parent)
     : ChartWindow("CompareWindow", "Compare Players", services, parent), table_(std::move(table)) {
-  setWindowIcon(SvgIcon(kCompareWindowIcon));
   SetBackground(kWhite);
   SetScroller(kScrollUnit, table_.scrollRange);
 }

@@ -4,7 +4,6 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
-#include "app/svg_image.h"
 #include "charts/child_windows.h"
 #include "charts/day_chart_drawing.h"
 #include "dialogs/select_numbers.h"
@@ -13,16 +12,9 @@
 #include "records/player_table.h"
 
 namespace kelvaro {
-namespace {
-
-constexpr const char* kDayChartWindowIcon = ":/icons/day_chart_window.svg";  // icon 6004
-
-}  // namespace
-
 DayChartWindow::DayChartWindow(const QString& caption, std::vector<DayChartPage> pages, Services& services,
                                QWidget* parent)
     : ChartWindow("SCompDayWindow", caption, services, parent), pages_(std::move(pages)) {
-  setWindowIcon(SvgIcon(kDayChartWindowIcon));
   SetBackground(kLightGray);
   resize(kWidth, kHeight);
 }
@@ -36,9 +28,12 @@ void DayChartWindow::Draw(DeviceContext& dc, const QRect& area) {
 }
 
 void DayChartWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_PageUp && event->key() != Qt::Key_PageDown) return ChartWindow::keyPressEvent(event);
-  page_ = TurnPage(page_, event->key() == Qt::Key_PageUp ? -1 : +1, pages_.size());
-  update();
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    page_ = TurnPage(page_, event->key() == Qt::Key_PageUp ? -1 : +1, pages_.size());
+    update();  // the whole window, erased first
+  } else {
+    ChartWindow::keyPressEvent(event);
+  }
 }
 
 std::vector<DayChartPage> LayOutDayChartPages(const DayChartData& data, const PlayerTable& players) {

@@ -5,7 +5,6 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
-#include "app/svg_image.h"
 #include "charts/child_windows.h"
 #include "charts/development_drawing.h"
 #include "charts/point_dialog.h"
@@ -14,19 +13,12 @@
 #include "records/player_table.h"
 
 namespace kelvaro {
-namespace {
-
-constexpr const char* kDevelopWindowIcon = ":/icons/develop_window.svg";  // icon 6002
-
-}  // namespace
-
 DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development, Services& services, DialogRunner& runner,
                              QWidget* parent)
     : ChartWindow("DevelopWindow", caption, services, parent),
       data_(std::move(development)),
       chart_(LayOutDevelopmentChart(data_)),
       runner_(runner) {
-  setWindowIcon(SvgIcon(kDevelopWindowIcon));
   SetBackground(kWhite);
   // The window has always had a scroll bar, with nothing to scroll.
   SetScroller(1, 0);

@@ -5,6 +5,7 @@
 
 #include "app/command_number.h"
 #include "app/command_table.h"
+#include "app/svg_image.h"
 #include "chart_pictures.h"
 #include "charts/compare_window.h"
 #include "command_fixture.h"
@@ -197,6 +198,7 @@ class CompareWindowTest : public QObject {
     QVERIFY(window != nullptr);
     QCOMPARE(window->windowTitle(), QStringLiteral("Compare Players"));
     QCOMPARE(window->ClassName(), QStringLiteral("CompareWindow"));
+    QCOMPARE(children[0]->windowIcon().pixmap(16).toImage(), SvgPixmap(kCompareWindowIcon, QSize(16, 16)).toImage());
     QCOMPARE(window->Table().rows.size(), std::size_t{2});
     QCOMPARE(window->Table().rows[0].name, ". ");
     QCOMPARE(window->Table().rows[1].name, "A. Berger");

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "app/svg_image.h"
 #include "chart_pictures.h"
 #include "charts/day_chart_drawing.h"
 #include "charts/day_chart_window.h"
@@ -256,6 +257,8 @@ class DayChartWindowTest : public QObject {
     auto* window = qobject_cast<DayChartWindow*>(children[1]->widget());
     QVERIFY(window != nullptr);
     QCOMPARE(window->ClassName(), QStringLiteral("SCompDayWindow"));
+    for (QMdiSubWindow* child : children)
+      QCOMPARE(child->windowIcon().pixmap(16).toImage(), SvgPixmap(kSCompDayWindowIcon, QSize(16, 16)).toImage());
     QCOMPARE(window->PageCount(), std::size_t{2});
     QVERIFY(window->findChild<QScrollBar*>() == nullptr);
   }

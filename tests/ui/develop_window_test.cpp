@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "app/svg_image.h"
 #include "chart_pictures.h"
 #include "charts/develop_window.h"
 #include "charts/point_dialog.h"
@@ -271,6 +272,8 @@ class DevelopWindowTest : public QObject {
     auto* first = qobject_cast<DevelopWindow*>(children[0]->widget());
     QVERIFY(first != nullptr);
     QCOMPARE(first->ClassName(), QStringLiteral("DevelopWindow"));
+    for (QMdiSubWindow* child : children)
+      QCOMPARE(child->windowIcon().pixmap(16).toImage(), SvgPixmap(kDevelopWindowIcon, QSize(16, 16)).toImage());
     QCOMPARE(first->Data().Count(), std::size_t{2});
     QVERIFY(first->Chart().has_value());
     QCOMPARE(qobject_cast<DevelopWindow*>(children[1]->widget())->Data().Count(), std::size_t{0});
