@@ -15,10 +15,10 @@ ChartFont::ChartFont(Services& services, QWidget* parent, const QStringList& fol
     source_ = Source::File;
   } else if (QFontDatabase::hasFamily(fallbackFamily)) {
     QFont::insertSubstitution(kFace, fallbackFamily);
-    // The charts' face draws small glyphs in a tall cell (a name box holds
-    // two lines 13 pixels apart at cell height 20); the sans stand-in is
-    // sized for less of the cell so that its texts fit the same boxes.
-    SetStandInScale(kFace, kFallbackScale);
+    // The charts' bitmap face has no cells above a small height (a score
+    // sheet's name box holds two lines 13 pixels apart at height 20); the
+    // sans stand-in is capped the same way so that its texts fit the boxes.
+    SetStandInCellLimit(kFace, kFallbackCellLimit);
     source_ = Source::Fallback;
   } else {
     services.Message(parent, QString("Font <%1> not found").arg(kFileName), "Kelvaro", Services::Icon::Stop);
@@ -28,7 +28,7 @@ ChartFont::ChartFont(Services& services, QWidget* parent, const QStringList& fol
 ChartFont::~ChartFont() {
   if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
   QFont::removeSubstitutions(kFace);
-  SetStandInScale(kFace, 1.0);
+  SetStandInCellLimit(kFace, 0);
 }
 
 bool ChartFont::RegisterFile(const QStringList& folders) {

@@ -18,8 +18,8 @@ class ChartFont {
  public:
   static constexpr const char* kFace = "BorlandTE";
   static constexpr const char* kFileName = "BORTE.FON";
-  // The share of the asked cell height the stand-in family is sized for.
-  static constexpr double kFallbackScale = 0.72;
+  // The tallest cell, in pixels, the stand-in family is sized for.
+  static constexpr int kFallbackCellLimit = 14;
   static constexpr const char* kFallbackFamily = "DejaVu Sans";
 
   enum class Source { File, Fallback, Missing };

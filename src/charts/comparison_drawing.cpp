@@ -30,7 +30,11 @@ void DrawComparisonTable(DeviceContext& dc, const ComparisonTable& table, const 
   const Font font = dc.SelectFont(TableFont(700));
   const TextAlign align = dc.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
   const QColor color = dc.SetTextColor(kBlack);
-  DrawTextAt(dc, 190, 20, kComparisonHeading);
+  // Each heading ends where its column's values end: one spaced-out line of
+  // headings would stand over the columns only in the face it was spaced for.
+  dc.SetTextAlign({HorizontalAlign::Right, VerticalAlign::Top});
+  for (const ComparisonColumn& column : kComparisonColumnList) DrawTextAt(dc, column.x, 20, column.name);
+  dc.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
   DrawLine(dc, 20, 45, 590, 45);
   DrawLine(dc, 160, 20, 160, table.lineBottom);
   for (const ComparisonTable::Row& row : table.rows) {

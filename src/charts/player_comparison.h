@@ -33,7 +33,7 @@ CellMark MarkExtremes(double value, double lo, double hi, bool higherIsBetter);
 // The six columns: average, best and worst game, strike, spare and
 // gutterball rate.
 struct ComparisonColumn {
-  const char* name;
+  const char* name;  // the heading, bold, ending over the column's values
   int x;  // right edge of the right-aligned values
   int decimals;
   bool higherIsBetter;
@@ -47,7 +47,6 @@ inline constexpr std::array<ComparisonColumn, kComparisonColumns> kComparisonCol
     {"/", 505, 2, true},
     {"-", 575, 2, false},
 }};
-inline constexpr const char* kComparisonHeading = "Avg      Max     Min        X       /       -";
 
 // The value of column c for a player.
 double ComparisonValue(const PlayerStats& stats, std::size_t column);

@@ -17,9 +17,9 @@ constexpr int kMaxWeight = 1000;
 // The pixel size at which a face's proportion of cell to em is measured.
 constexpr int kProbePixelSize = 100;
 
-QHash<QString, double>& StandInScales() {
-  static QHash<QString, double> scales;
-  return scales;
+QHash<QString, int>& StandInCellLimits() {
+  static QHash<QString, int> limits;
+  return limits;
 }
 
 double CellHeightAt(QFont& font, int pixelSize, const QPaintDevice& device) {
@@ -30,11 +30,11 @@ double CellHeightAt(QFont& font, int pixelSize, const QPaintDevice& device) {
 
 }  // namespace
 
-void SetStandInScale(const QString& face, double scale) {
-  if (scale == 1.0) {
-    StandInScales().remove(face);
+void SetStandInCellLimit(const QString& face, int limit) {
+  if (limit <= 0) {
+    StandInCellLimits().remove(face);
   } else {
-    StandInScales().insert(face, scale);
+    StandInCellLimits().insert(face, limit);
   }
 }
 
@@ -63,7 +63,9 @@ QFont QtFont(const Font& font, double cellHeight, const QPaintDevice& device) {
   result.setItalic(font.italic);
   result.setUnderline(font.underline);
 
-  const double target = std::max(cellHeight * StandInScales().value(font.face, 1.0), 1.0);
+  const int limit = StandInCellLimits().value(font.face, 0);
+  const double scale = (limit > 0 && font.height > limit) ? static_cast<double>(limit) / font.height : 1.0;
+  const double target = std::max(cellHeight * scale, 1.0);
   const double probe = CellHeightAt(result, kProbePixelSize, device);
   const int estimate =
       probe > 0 ? std::max(1, static_cast<int>(std::lround(target * kProbePixelSize / probe))) : 1;

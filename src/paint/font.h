@@ -31,11 +31,13 @@ Font MakeFont(int weight, int height, bool italic, bool underline, std::string_v
 Font MakeVerticalFont(int weight, int height, bool italic, bool underline,
                       std::string_view faceName);
 
-// A family standing in for a missing face may fill the same cell with
-// larger glyphs than the face the drawings were laid out for. With a scale
-// below 1 every font of that face is sized for that fraction of the asked
-// cell height, so that its texts keep fitting their boxes; 1 removes it.
-void SetStandInScale(const QString& face, double scale);
+// A family standing in for a missing bitmap face may draw much larger
+// glyphs than that face, which had no sizes above a certain cell height and
+// used its largest one for every taller request. With a limit, fonts of that
+// face are sized for at most `limit` logical units of cell height, so that
+// their texts keep fitting the boxes the drawings were laid out for; a limit
+// of 0 removes it.
+void SetStandInCellLimit(const QString& face, int limit);
 
 // The Qt font of the font's face, weight and style whose cell height on the
 // device comes closest to cellHeight pixels. Faces differ in how much of the

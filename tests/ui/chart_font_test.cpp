@@ -22,10 +22,10 @@ constexpr const char* kSomeFontFamily = "Liberation Serif";
 
 QString ChartFamily() { return QFontInfo(QFont(ChartFont::kFace)).family(); }
 
-// The cell height in pixels of the charts' face asked for at cell height 20.
-double ChartCellHeight() {
+// The cell height in pixels of the charts' face asked for at this height.
+double ChartCellHeight(int height = 20) {
   QImage image(10, 10, QImage::Format_RGB32);
-  const QFontMetricsF metrics(QtFont(MakeFont(400, 20, false, false, ChartFont::kFace), 20, image), &image);
+  const QFontMetricsF metrics(QtFont(MakeFont(400, height, false, false, ChartFont::kFace), height, image), &image);
   return metrics.ascent() + metrics.descent();
 }
 
@@ -77,8 +77,9 @@ class ChartFontTest : public QObject {
       QCOMPARE(font.From(), ChartFont::Source::Fallback);
       QCOMPARE(QFont::substitutes(ChartFont::kFace).join(',').toLower(), QString("dejavu sans"));
       QCOMPARE(ChartFamily(), QString("DejaVu Sans"));
-      // The stand-in's larger glyphs are sized for part of the cell.
-      QVERIFY(qAbs(ChartCellHeight() - 20 * ChartFont::kFallbackScale) <= 1);
+      // The stand-in is capped where the bitmap face had no taller cells.
+      QVERIFY(qAbs(ChartCellHeight(20) - ChartFont::kFallbackCellLimit) <= 1);
+      QVERIFY(qAbs(ChartCellHeight(11) - 11) <= 1);
     }
     QVERIFY(qAbs(ChartCellHeight() - 20) <= 1);
     QVERIFY(QFont::substitutes(ChartFont::kFace).isEmpty());

@@ -141,8 +141,10 @@ class CompareWindowTest : public QObject {
     QCOMPARE(t.table.lineBottom, 60 + 7 * 15 + 2 * 7);
     QVERIFY(testing::AllColor(image, QRect(160, 20, 1, t.table.lineBottom - 20), kBlack));
     QCOMPARE(image.pixelColor(160, t.table.lineBottom), kWhite);
-    const QImage heading = Expected(image.size(), 190, 20, kLeftTop, TableFont(700), kBlack, kComparisonHeading);
-    QVERIFY(SameInRegion(image, heading, QRect(165, 18, 450, 26)));
+    for (const ComparisonColumn& column : kComparisonColumnList) {
+      const QImage heading = Expected(image.size(), column.x, 20, kRightTop, TableFont(700), kBlack, column.name);
+      QVERIFY2(SameInRegion(image, heading, QRect(column.x - 30, 18, 31, 14)), column.name);
+    }
   }
 
   void scrollsByFiftyPixelsOverAThirdOfTheRows() {
