@@ -1,6 +1,7 @@
 #include "app/data_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -8,12 +9,20 @@
 
 namespace kelvaro {
 
-DataFolder::DataFolder()
-    // A folder copied from a DOS disk may be called "daten".
-    : path_(QDir::current().absoluteFilePath(QString::fromStdString(ResolvePath(kName)))) {
-  if (!QFileInfo(path_).isDir() && !QDir().mkdir(path_)) {
-    problem_ = QString("The data folder %1 cannot be created.").arg(QDir::toNativeSeparators(path_));
-    return;
+// A folder copied from a DOS disk may be called "daten".
+DataFolder::DataFolder() : DataFolder(QFile::decodeName(ResolvePath(kName).c_str()), Missing::Create) {}
+
+DataFolder::DataFolder(const QString& path, Missing missing)
+    : path_(QDir::cleanPath(QDir::current().absoluteFilePath(path))) {
+  if (!QFileInfo(path_).isDir()) {
+    if (missing == Missing::Refuse) {
+      problem_ = QString("There is no data folder %1.").arg(QDir::toNativeSeparators(path_));
+      return;
+    }
+    if (!QDir().mkdir(path_)) {
+      problem_ = QString("The data folder %1 cannot be created.").arg(QDir::toNativeSeparators(path_));
+      return;
+    }
   }
   Lock();
 }

@@ -7,20 +7,25 @@ class QLockFile;
 
 namespace kelvaro {
 
-// The folder DATEN of the working directory, which holds the three tables,
-// taken for one run: created when it is missing, and locked with a lock file
-// inside, so that a second instance of the program on the same folder stops
-// instead of writing the same tables. The lock is given back when the object
-// goes; a lock left by a program that ended without giving it back is taken
-// over once its process no longer runs.
+// A data folder, which holds the three tables, taken for one run: locked
+// with a lock file inside, so that a second program on the same folder (the
+// program or kelvaro-cli) stops instead of writing the same tables. The lock
+// is given back when the object goes; a lock left by a program that ended
+// without giving it back is taken over once its process no longer runs.
 class DataFolder {
  public:
   static constexpr const char* kName = "DATEN";
   static constexpr const char* kLockFileName = "kelvaro.lock";
 
   enum class State { Taken, InUse, Unusable };
+  // What becomes of a folder that does not exist.
+  enum class Missing { Create, Refuse };
 
+  // The folder DATEN of the working directory (found without regard to
+  // case), created when it is missing: the program's.
   DataFolder();
+  // The folder at `path`, absolute or relative to the working directory.
+  DataFolder(const QString& path, Missing missing);
   ~DataFolder();
 
   DataFolder(const DataFolder&) = delete;

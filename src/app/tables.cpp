@@ -1,7 +1,5 @@
 #include "app/tables.h"
 
-#include <QDir>
-
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
@@ -12,18 +10,31 @@ namespace {
 
 void ThrowIfUnusable(const DbfTable& table) {
   if (table.Problem().empty()) return;
-  const QString path = QDir::current().absoluteFilePath(QString::fromStdString(ResolvePath(table.FileName())));
-  throw TableError("The table " + QDir::toNativeSeparators(path).toStdString() + " " + table.Problem() + ".");
+  const std::filesystem::path path = std::filesystem::absolute(ResolvePath(table.FileName()));
+  throw TableError("The table " + path.string() + " " + table.Problem() + ".");
 }
+
+// "DATEN\\PLAYER.DBF" without its folder.
+std::string InFolder(std::string_view dosName) { return std::string(dosName.substr(dosName.rfind('\\') + 1)); }
 
 }  // namespace
 
-Tables::Tables() {
-  players_ = std::make_unique<PlayerTable>();
+std::array<std::string, 3> TableFileNames() {
+  return {InFolder(kPlayerFileName), InFolder(kCompDayFileName), InFolder(kGamesFileName)};
+}
+
+Tables::Tables() : Tables(kPlayerFileName, kCompDayFileName, kGamesFileName) {}
+
+Tables::Tables(const std::filesystem::path& folder)
+    : Tables((folder / TableFileNames()[0]).string(), (folder / TableFileNames()[1]).string(),
+             (folder / TableFileNames()[2]).string()) {}
+
+Tables::Tables(std::string playerFile, std::string compDayFile, std::string gamesFile) {
+  players_ = std::make_unique<PlayerTable>(std::move(playerFile));
   ThrowIfUnusable(players_->Table());
-  compDays_ = std::make_unique<CompDayTable>();
+  compDays_ = std::make_unique<CompDayTable>(std::move(compDayFile));
   ThrowIfUnusable(*compDays_);
-  games_ = std::make_unique<GameTable>();
+  games_ = std::make_unique<GameTable>(std::move(gamesFile));
   ThrowIfUnusable(*games_);
 }
 

@@ -1,0 +1,25 @@
+#include "cli/validate_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/tables.h"
+#include "app/validation.h"
+#include "cli/cli_context.h"
+#include "records/conventions.h"
+#include "records/game_table.h"
+
+namespace kelvaro {
+
+void AddValidateCommand(CLI::App& app, CliContext& context) {
+  CLI::App* validate =
+      app.add_subcommand("validate", "Recomputes the score of every active game from its frames and stores it");
+  validate->callback([&context] {
+    context.RunOnTables([&](Tables& tables) {
+      const std::int32_t corrected = ValidateDatabase(tables.Games());
+      context.Print("Database validated");
+      context.Print(GroupedNumber(corrected) + " Score(s) corrected");
+    });
+  });
+}
+
+}  // namespace kelvaro
