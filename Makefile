@@ -7,7 +7,7 @@ DIR        ?= $(HOME)/Kelvaro
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run demo test deps configure build test-main test-sanitized bench clean
+.PHONY: run demo test deps configure build test-main test-sanitized bench bench-cli clean
 
 deps:
 	@scripts/install-deps
@@ -53,12 +53,18 @@ test-sanitized: deps
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	@cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
 
-# The storage benchmarks beside shapelib and the floor, then peak memory and
-# read calls per case (never part of `make test`). BENCH_ARGS passes options,
-# e.g. BENCH_ARGS=--benchmark_filter=FindNext.
+# The storage, statistics, ranking, rescoring and transfer benchmarks beside
+# shapelib and the floor, then peak memory and read calls per case (never
+# part of `make test`). BENCH_ARGS passes options, e.g.
+# BENCH_ARGS=--benchmark_filter=FindNext.
 BENCH_ARGS ?=
 bench: build
 	@$(BUILD)/bench/kelvaro-bench $(BENCH_ARGS)
+
+# kelvaro-cli top20, ranking and stats as whole processes beside shapelib's
+# loops (hyperfine), with their peak memory.
+bench-cli: build
+	@bench/cli-processes $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

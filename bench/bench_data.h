@@ -1,24 +1,53 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <string>
 
 namespace kelvaro {
 
-// A games table the benchmarks read: a games-only league written by the
-// generator once and kept in the data folder for later runs.
-struct GamesFile {
-  std::string path;  // .../DATEN/GAMES.DBF
+// The league the benchmarks read: 1000 players, the competition days its
+// games need and `records` games, written by the generator once and kept in
+// the data folder for later runs.
+struct League {
+  std::string folder;  // .../DATEN, with the three tables
+  std::string path;    // .../DATEN/GAMES.DBF
   std::int32_t records = 0;
-  std::string player;  // the "Player Nr" the searches look for: the first game's
+  // The first game's "Player Nr" and "CDay Nr": the player the searches and
+  // statistics look for, the day exported and imported.
+  std::string player;
+  std::string day;
 };
+
+// The two league sizes every benchmark runs at (100,000 and 1,000,000
+// games, the argument), in milliseconds of wall-clock time.
+void AtBothSizes(benchmark::internal::Benchmark* benchmark);
 
 // Where the tables are kept; by default the folder `data` beside the
 // program in the build tree.
 void SetBenchDataFolder(std::string folder);
 
-// The games table of `records` records, written when it is missing or of
-// another size.
-const GamesFile& GamesFileOf(std::int32_t records);
+// The league of `records` games, written when it is missing or of another
+// size.
+const League& LeagueOf(std::int32_t records);
+
+// A fresh copy of the league's tables (their DATEN folder, returned) for
+// the benchmarks that change them; replaces the copy of an earlier call.
+std::string ScratchCopyOf(const League& league);
+
+// A transfer file of the league's day (exported once from the league).
+std::string TransferFileOf(const League& league);
+
+// Today is the generator's reference date while it lives, so that the
+// league's last twelve months are those the ranking counts and the numbers
+// of imported records are those of its last month.
+class LeagueToday {
+ public:
+  LeagueToday();
+  ~LeagueToday();
+  LeagueToday(const LeagueToday&) = delete;
+  LeagueToday& operator=(const LeagueToday&) = delete;
+};
 
 }  // namespace kelvaro

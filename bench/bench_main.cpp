@@ -1,5 +1,5 @@
-// kelvaro-bench: the storage benchmarks (Google Benchmark), the comparisons
-// with their targets, and the peak memory and read calls of each loop.
+// kelvaro-bench: the benchmarks (Google Benchmark), the comparisons with
+// their targets, and the peak memory and read calls of each case.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,9 +26,9 @@ std::string ProgramPath(const char* argv0) {
 
 void PrintOwnOptions() {
   std::printf(
-      "kelvaro-bench: the storage benchmarks at 100,000 and 1,000,000 games, beside shapelib and the floor,\n"
-      "then the peak memory and read calls of each loop.\n"
-      "  --data=DIR    folder for the generated games tables (default: %s)\n"
+      "kelvaro-bench: the storage, statistics, ranking, rescoring and transfer benchmarks on leagues of\n"
+      "100,000 and 1,000,000 games, beside shapelib and the floor, then the peak memory and read calls of each.\n"
+      "  --data=DIR    folder for the generated leagues (default: %s)\n"
       "  --no-memory   leave out the memory and read-call figures\n"
       "The exit status is 3 when a figure misses its target.\n"
       "Google Benchmark's options follow.\n\n",
@@ -38,7 +38,10 @@ void PrintOwnOptions() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::strcmp(argv[1], "--memory-case") == 0) return kelvaro::RunMemoryCase(argv[2], argv[3], argv[4]);
+  if (argc == 7 && std::strcmp(argv[1], "--memory-case") == 0) {
+    const std::string folder = argv[3];
+    return kelvaro::RunMemoryCase(argv[2], {folder, folder + "/GAMES.DBF", 0, argv[4], argv[5]}, argv[6]);
+  }
 
   bool memory = true;
   std::vector<char*> rest;
@@ -59,8 +62,8 @@ int main(int argc, char** argv) {
 
   try {
     // Written (once) before anything is timed.
-    kelvaro::GamesFileOf(100'000);
-    const kelvaro::GamesFile& large = kelvaro::GamesFileOf(1'000'000);
+    kelvaro::LeagueOf(100'000);
+    const kelvaro::League& large = kelvaro::LeagueOf(1'000'000);
     kelvaro::TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool met = kelvaro::PrintSpeedTargets(reporter);

@@ -8,8 +8,8 @@
 namespace kelvaro {
 namespace {
 
-const GamesFile& FileOf(const benchmark::State& state) {
-  return GamesFileOf(static_cast<std::int32_t>(state.range(0)));
+const League& FileOf(const benchmark::State& state) {
+  return LeagueOf(static_cast<std::int32_t>(state.range(0)));
 }
 
 void PerRecord(benchmark::State& state) {
@@ -19,7 +19,7 @@ void PerRecord(benchmark::State& state) {
 // Building the table: validating the file and loading the first 16000
 // records into the cache.
 void DbfTableConstruction(benchmark::State& state) {
-  const GamesFile& file = FileOf(state);
+  const League& file = FileOf(state);
   for (auto _ : state) {
     DbfTable table(file.path);
     benchmark::DoNotOptimize(table.RecordCount());
@@ -27,7 +27,7 @@ void DbfTableConstruction(benchmark::State& state) {
 }
 
 void FindNextLoopOnePlayer(benchmark::State& state) {
-  const GamesFile& file = FileOf(state);
+  const League& file = FileOf(state);
   DbfTable table(file.path);
   std::int64_t matches = 0;
   for (auto _ : state) benchmark::DoNotOptimize(matches = FindNextLoop(table, file.player));
@@ -36,7 +36,7 @@ void FindNextLoopOnePlayer(benchmark::State& state) {
 }
 
 void ReadRecordEveryRecord(benchmark::State& state) {
-  const GamesFile& file = FileOf(state);
+  const League& file = FileOf(state);
   DbfTable table(file.path);
   for (auto _ : state) benchmark::DoNotOptimize(ReadEveryRecord(table));
   PerRecord(state);
@@ -49,7 +49,7 @@ void ComputeScoreEveryGame(benchmark::State& state) {
 }
 
 void ShapelibOneFieldScanOnePlayer(benchmark::State& state) {
-  const GamesFile& file = FileOf(state);
+  const League& file = FileOf(state);
   std::int64_t matches = 0;
   for (auto _ : state) benchmark::DoNotOptimize(matches = ShapelibOneFieldScan(file.path, file.player));
   state.counters["matches"] = static_cast<double>(matches);
@@ -57,13 +57,13 @@ void ShapelibOneFieldScanOnePlayer(benchmark::State& state) {
 }
 
 void ShapelibAllFieldsLoop(benchmark::State& state) {
-  const GamesFile& file = FileOf(state);
+  const League& file = FileOf(state);
   for (auto _ : state) benchmark::DoNotOptimize(ShapelibAllFields(file.path));
   PerRecord(state);
 }
 
 void FloorReadFileAndCompare(benchmark::State& state) {
-  const GamesFile& file = FileOf(state);
+  const League& file = FileOf(state);
   std::vector<char> buffer;
   std::int64_t matches = FloorScan(file.path, file.player, buffer);  // sizes the buffer once
   for (auto _ : state) benchmark::DoNotOptimize(matches = FloorScan(file.path, file.player, buffer));
@@ -71,17 +71,13 @@ void FloorReadFileAndCompare(benchmark::State& state) {
   PerRecord(state);
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
-BENCHMARK(DbfTableConstruction)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FindNextLoopOnePlayer)->Apply(Sizes);
-BENCHMARK(ShapelibOneFieldScanOnePlayer)->Apply(Sizes);
-BENCHMARK(FloorReadFileAndCompare)->Apply(Sizes);
-BENCHMARK(ReadRecordEveryRecord)->Apply(Sizes);
-BENCHMARK(ShapelibAllFieldsLoop)->Apply(Sizes);
-BENCHMARK(ComputeScoreEveryGame)->Apply(Sizes);
+BENCHMARK(DbfTableConstruction)->Apply(AtBothSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindNextLoopOnePlayer)->Apply(AtBothSizes);
+BENCHMARK(ShapelibOneFieldScanOnePlayer)->Apply(AtBothSizes);
+BENCHMARK(FloorReadFileAndCompare)->Apply(AtBothSizes);
+BENCHMARK(ReadRecordEveryRecord)->Apply(AtBothSizes);
+BENCHMARK(ShapelibAllFieldsLoop)->Apply(AtBothSizes);
+BENCHMARK(ComputeScoreEveryGame)->Apply(AtBothSizes);
 
 }  // namespace
 }  // namespace kelvaro

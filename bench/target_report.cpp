@@ -22,6 +22,9 @@ constexpr Comparison kComparisons[] = {
     {"FindNextLoopOnePlayer", "FindNext loop", "FloorReadFileAndCompare", "floor (read + memcmp)", 0, 2},
     {"ReadRecordEveryRecord", "ReadRecord of every record", "ShapelibAllFieldsLoop", "shapelib all-fields loop", 2, 0},
     {"RankingOfTheLeague", "ranking of the league", "ShapelibAllFieldsLoop", "shapelib all-fields loop", 1, 0},
+    {"SelectTop20OfTheLeague", "SelectTop20", "ShapelibAllFieldsLoop", "shapelib all-fields loop", 1, 0},
+    {"CollectPlayerStatsOnePlayer", "CollectPlayerStats, one player", "ShapelibOneFieldScanOnePlayer",
+     "shapelib one-field scan", 1, 0},
 };
 
 }  // namespace
@@ -52,7 +55,7 @@ bool PrintSpeedTargets(const TargetReporter& reporter) {
       const auto ours = reporter.Seconds(std::string(c.ours) + "/" + records);
       const auto other = reporter.Seconds(std::string(c.other) + "/" + records);
       if (!ours || !other) continue;
-      std::printf("    %-27s %9.2f ms  vs %-25s %9.2f ms: ", c.ourLabel, *ours * 1e3, c.otherLabel, *other * 1e3);
+      std::printf("    %-30s %9.2f ms  vs %-25s %9.2f ms: ", c.ourLabel, *ours * 1e3, c.otherLabel, *other * 1e3);
       const double ratio = *other / *ours;
       const bool ok = c.faster > 0 ? ratio >= c.faster : 1 / ratio <= c.slower;
       if (c.faster > 0) {

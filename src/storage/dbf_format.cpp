@@ -139,14 +139,15 @@ void RecordLayout::ImageToSlots(const char* image, char* slots) const {
     const char* field = image + imageOffsets_[k];
     char* slot = slots + slotOffsets_[k];
     // Trailing blanks become zero bytes; the text, which ends at its first
-    // zero byte, is converted. Fields are short: plain loops cost less here
-    // than library calls.
+    // zero byte, is converted. Fields are short and mostly ASCII, which both
+    // code pages share: plain loops cost less here than library calls, and
+    // only the other characters go through the table.
     std::size_t end = widths_[k];
     while (end > 0 && field[end - 1] == ' ') --end;
-    std::size_t length = 0;
-    while (length < end && field[length] != '\0') ++length;
     std::memcpy(slot, field, end);
-    OemToAnsiInPlace(std::span<char>(slot, length));
+    for (std::size_t i = 0; i < end && field[i] != '\0'; ++i) {
+      if (static_cast<unsigned char>(field[i]) >= 0x80) slot[i] = OemToAnsi(field[i]);
+    }
   }
 }
 

@@ -1,0 +1,35 @@
+// The statistics over a whole league, at 100,000 and 1,000,000 games:
+// one player's statistics beside ShapelibOneFieldScanOnePlayer, the Top 20
+// beside ShapelibAllFieldsLoop, over the same games file.
+#include <benchmark/benchmark.h>
+
+#include "bench_data.h"
+#include "stats/player_stats.h"
+#include "stats/top20.h"
+
+namespace kelvaro {
+namespace {
+
+void CollectPlayerStatsOnePlayer(benchmark::State& state) {
+  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+  GameTable games(league.path);
+  std::int32_t counted = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(counted = CollectPlayerStats(games, league.player).games);
+  state.counters["games"] = static_cast<double>(counted);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void SelectTop20OfTheLeague(benchmark::State& state) {
+  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+  PlayerTable players(league.folder + "/PLAYER.DBF");
+  CompDayTable days(league.folder + "/COMPDAY.DBF");
+  GameTable games(league.path);
+  for (auto _ : state) benchmark::DoNotOptimize(SelectTop20(games, players, days).Count());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(CollectPlayerStatsOnePlayer)->Apply(AtBothSizes);
+BENCHMARK(SelectTop20OfTheLeague)->Apply(AtBothSizes);
+
+}  // namespace
+}  // namespace kelvaro
