@@ -1,5 +1,6 @@
 #include "app/validation.h"
 
+#include "records/conventions.h"
 #include "records/scoring.h"
 #include "storage/dbf_format.h"
 
@@ -19,6 +20,10 @@ std::int32_t ValidateDatabase(GameTable& games) {
   }
   games.Close();
   return changed;
+}
+
+std::string ValidatedMessage(std::int32_t corrected) {
+  return "Database validated\n" + GroupedNumber(corrected) + " Score(s) corrected";
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "records/game_table.h"
 
@@ -11,5 +12,9 @@ namespace kelvaro {
 // they are. Returns how many stored scores were different from the
 // computed ones. Does nothing when the table cannot be opened for writing.
 std::int32_t ValidateDatabase(GameTable& games);
+
+// "Database validated" and, on a line of its own, how many scores were
+// corrected ("1.234 Score(s) corrected").
+std::string ValidatedMessage(std::int32_t corrected);
 
 }  // namespace kelvaro

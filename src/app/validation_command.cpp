@@ -4,7 +4,6 @@
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/validation.h"
-#include "records/conventions.h"
 
 namespace kelvaro {
 
@@ -15,7 +14,7 @@ void ValidateDatabaseCommand(CommandContext& context) {
     corrected = ValidateDatabase(context.games);
   }
   context.services.Message(context.parent,
-                           FromAnsi("Database validated\n" + GroupedNumber(corrected) + " Score(s) corrected"),
+                           FromAnsi(ValidatedMessage(corrected)),
                            QStringLiteral("Info"), Services::Icon::Information);
 }
 

@@ -5,7 +5,6 @@
 #include "app/tables.h"
 #include "app/validation.h"
 #include "cli/cli_context.h"
-#include "records/conventions.h"
 #include "records/game_table.h"
 
 namespace kelvaro {
@@ -15,9 +14,7 @@ void AddValidateCommand(CLI::App& app, CliContext& context) {
       app.add_subcommand("validate", "Recomputes the score of every active game from its frames and stores it");
   validate->callback([&context] {
     context.RunOnTables([&](Tables& tables) {
-      const std::int32_t corrected = ValidateDatabase(tables.Games());
-      context.Print("Database validated");
-      context.Print(GroupedNumber(corrected) + " Score(s) corrected");
+      context.Print(ValidatedMessage(ValidateDatabase(tables.Games())));
     });
   });
 }

@@ -70,5 +70,10 @@ TEST(ValidateDatabase, RewritesEveryActiveGameWithItsComputedScore) {
   EXPECT_EQ(ValidateDatabase(games), 0) << "nothing left to change";
 }
 
+TEST(ValidatedMessage, TellsTheCorrectedScoresOnALineOfTheirOwn) {
+  EXPECT_EQ(ValidatedMessage(0), "Database validated\n0 Score(s) corrected");
+  EXPECT_EQ(ValidatedMessage(1234), "Database validated\n1.234 Score(s) corrected");
+}
+
 }  // namespace
 }  // namespace kelvaro
