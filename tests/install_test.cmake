@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks that the program, its
-# desktop entry and its icon are where a desktop looks for them.
+# desktop entry and its icon are where a desktop looks for them, and
+# kelvaro-cli beside the program.
 # Expects BUILD_DIR and PREFIX.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,7 +12,7 @@ endif()
 set(program "${PREFIX}/bin/kelvaro")
 set(entry "${PREFIX}/share/applications/kelvaro.desktop")
 set(icon "${PREFIX}/share/icons/hicolor/scalable/apps/kelvaro.svg")
-foreach(path "${program}" "${entry}" "${icon}")
+foreach(path "${program}" "${entry}" "${icon}" "${PREFIX}/bin/kelvaro-cli")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
