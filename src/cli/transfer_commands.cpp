@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/tables.h"
 #include "app/transfer_commands.h"
+#include "app/transfer_file.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "cli/terminal_text.h"
@@ -46,7 +48,12 @@ void AddTransferCommands(CLI::App& app, CliContext& context) {
   importing->add_option("FILE", *file, "The transfer file (*.kvf)")->required();
   importing->callback([&context, file] {
     context.RunOnTables([&](Tables& tables) {
-      Report(context, ImportCommand(*file, tables.Players(), tables.CompDays(), tables.Games()));
+      const std::filesystem::path path = *file;
+      const std::optional<TransferContents> contents = ReadTransferFile(path);
+      if (!contents) throw CliError(kImportErrorText);
+      // The file's name is the terminal's text, the message the core's.
+      const std::string shownName = FromTerminal(path.stem().string()) + ".kvf";
+      Report(context, ImportContents(*contents, shownName, tables.Players(), tables.CompDays(), tables.Games()));
     });
   });
 }

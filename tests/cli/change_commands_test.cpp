@@ -55,6 +55,15 @@ TEST_F(ChangeCommands, ImportAddsTheDaysAndGamesWithNewNumbersAndFindsThePlayers
   EXPECT_EQ(RunTool({"day", "95030003"}).out, RunTool({"day", "95030001"}).out);
 }
 
+TEST_F(ChangeCommands, ImportNamesAFileWithLettersBeyondAscii) {
+  ASSERT_EQ(RunTool({"export", "95030002"}).exitCode, 0);
+  std::filesystem::rename("95030002.kvf", "März.kvf");
+  const ToolResult result = RunTool({"import", "März.kvf"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  ASSERT_FALSE(result.Lines().empty());
+  EXPECT_EQ(result.Lines().front(), "Imported <- März.kvf");
+}
+
 // What the import is given and refuses with "Error reading file".
 struct BadFile {
   const char* name;
