@@ -1,6 +1,7 @@
 #include "app/transfer_menu_commands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 
 #include "app/ansi_text.h"
@@ -49,8 +50,12 @@ void ImportCompDaysCommand(CommandContext& context) {
   TransferOutcome outcome;
   {
     const WaitCursor wait(context.services);
-    outcome = ImportCommand(std::filesystem::path(QFile::encodeName(file).toStdString()), context.players,
-                            context.compDays, context.games);
+    const std::optional<TransferContents> contents =
+        ReadTransferFile(std::filesystem::path(QFile::encodeName(file).toStdString()));
+    // The name is reported as the user chose it, in the core's character set.
+    outcome = contents ? ImportContents(*contents, ToAnsi(QFileInfo(file).completeBaseName()) + ".kvf", context.players,
+                                        context.compDays, context.games)
+                       : TransferOutcome{TransferOutcome::Kind::DataError, kImportErrorText, {}, {}};
   }
   ShowOutcome(context, outcome);
 }

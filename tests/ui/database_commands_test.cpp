@@ -138,6 +138,19 @@ class DatabaseCommandsTest : public QObject {
                                         "95030004/95030003/94030001/90"}));
   }
 
+  // The file is named in the message as the user chose it.
+  void aFileNameBeyondAsciiIsReportedAsChosen() {
+    ClubFixture club;
+    club.ExportFirstDay();
+    club.services.messages.clear();
+    QVERIFY(QFile::rename("95030001.kvf", QString::fromUtf8("Übung.kvf")));
+    club.services.SetNextFileName(QString::fromUtf8("Übung.kvf"));
+    ImportCompDaysCommand(club.context);
+    QVERIFY(!club.services.messages.empty());
+    QVERIFY2(club.services.messages.back().text.startsWith(QString::fromUtf8("Imported <- Übung.kvf\n")),
+             qPrintable(club.services.messages.back().text));
+  }
+
   // A file that is missing, cut short or of another kind is refused before
   // anything is added.
   void anUnreadableFileChangesNothing() {
