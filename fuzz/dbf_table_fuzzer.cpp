@@ -189,7 +189,11 @@ void CheckWrites(DbfTable& table, const Record& copied) {
     return record && record->flag == expected.flag && record->texts == expected.texts;
   };
 
-  Check(table.OpenForWrite(), "a table that opened opens for writing");
+  try {
+    table.OpenForWrite();
+  } catch (const TableError&) {
+    Check(false, "a table that opened opens for writing");
+  }
   Check(table.Open(), "an open table opens again");
   table.AppendRecord(SlotsOf(table, copied));
   Check(table.RecordCount() == appended + 1 && readsBack(table, appended), "an appended record reads back");

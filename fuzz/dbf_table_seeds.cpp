@@ -32,15 +32,14 @@ void WriteCompDays(const std::string& file) {
   days.AddCompDay({"94030001", "05.03.1994", "Bowlingcenter \xC6r\xF8sk\xF8" "bing", "3-4"});
   days.AddCompDay({"94030002", "12.03.1994", "Kegelbahn M\xFCller", "1"});
   days.AddCompDay({"94030003", "", "", ""});
-  if (days.OpenForWrite()) {
-    days.DeleteRecord(1);
-    days.Close();
-  }
+  days.OpenForWrite();
+  days.DeleteRecord(1);
+  days.Close();
 }
 
 void WriteGames(const std::string& file, const std::vector<std::string>& lines) {
   GameTable games(file);
-  if (!games.OpenForWrite()) return;
+  games.OpenForWrite();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     GameEntry entry;
     entry.SetText(GameEntry::kGameNumber, "9403000" + std::to_string(i + 1));

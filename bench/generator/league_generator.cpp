@@ -60,7 +60,7 @@ void ClearTable(const std::string& fileName, bool overwrite) {
 void WritePlayers(const LeaguePlan& plan, const std::string& fileName, LeagueSummary& summary) {
   PlayerTable players(fileName);
   CheckUsable(players.Table());
-  if (!players.Table().OpenForWrite()) throw std::runtime_error(fileName + " cannot be opened for writing");
+  players.Table().OpenForWrite();
   for (const PlannedPlayer& player : plan.players) players.AddPlayer(player.entry);
   for (const PlannedPlayer& player : plan.players) {
     if (player.leavesOnDay < 0) continue;
@@ -77,7 +77,7 @@ void WritePlayers(const LeaguePlan& plan, const std::string& fileName, LeagueSum
 void WriteDays(const LeaguePlan& plan, const std::string& fileName, LeagueSummary& summary) {
   CompDayTable days(fileName);
   CheckUsable(days);
-  if (!days.OpenForWrite()) throw std::runtime_error(fileName + " cannot be opened for writing");
+  days.OpenForWrite();
   for (const PlannedDay& day : plan.days) days.AddCompDay(day.entry);
   days.Close();
   summary.days = days.RecordCount();
@@ -88,7 +88,7 @@ void WriteDays(const LeaguePlan& plan, const std::string& fileName, LeagueSummar
 void WriteGames(const LeaguePlan& plan, const LeagueParameters& p, const std::string& fileName, LeagueSummary& summary) {
   GameTable games(fileName);
   CheckUsable(games);
-  if (!games.OpenForWrite()) throw std::runtime_error(fileName + " cannot be opened for writing");
+  games.OpenForWrite();
   SyntheticRandom random = SyntheticRandom::ForPurpose(p.seed, kGamesPurpose);
   std::vector<std::size_t> present(plan.players.size());
   std::iota(present.begin(), present.end(), 0);

@@ -31,7 +31,9 @@ bool NamesAFile(std::string_view number) {
 // Holds a table open for writing for the time of a scope.
 class OpenForWriting {
  public:
-  explicit OpenForWriting(DbfTable& table) : table_(table), open_(table.Problem().empty() && table.OpenForWrite()) {}
+  explicit OpenForWriting(DbfTable& table) : table_(table), open_(table.Problem().empty()) {
+    if (open_) table_.OpenForWrite();
+  }
   ~OpenForWriting() {
     if (open_) table_.Close();
   }

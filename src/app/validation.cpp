@@ -7,7 +7,7 @@
 namespace kelvaro {
 
 std::int32_t ValidateDatabase(GameTable& games) {
-  if (!games.OpenForWrite()) return 0;
+  games.OpenForWrite();
   std::int32_t changed = 0;
   GameRecord game;
   char deleted = ' ';

@@ -52,10 +52,9 @@ void CompDayBrowserDialog::Save() {
   char deletedFlag = ' ';
   if (!compDays_.ReadCompDay(current_ - 1, stored, deletedFlag)) return;
   if (deletedFlag == kDbfDeletedFlag) {
-    if (compDays_.OpenForWrite()) {
-      compDays_.UndeleteRecord(current_ - 1);
-      compDays_.Close();
-    }
+    compDays_.OpenForWrite();
+    compDays_.UndeleteRecord(current_ - 1);
+    compDays_.Close();
     ui_->deleted->clear();
     return;
   }
@@ -65,18 +64,16 @@ void CompDayBrowserDialog::Save() {
   SetSlotText(item.bytes, CompDayItem::kDate, 9, DateToStored(ToAnsi(ui_->date->text())));
   SetSlotText(item.bytes, CompDayItem::kFacility, 31, ToAnsi(ui_->facility->text()));
   SetSlotText(item.bytes, CompDayItem::kLane, 7, ToAnsi(ui_->lane->text()));
-  if (compDays_.OpenForWrite()) {
-    compDays_.UpdateRecord(current_ - 1, item.bytes);
-    compDays_.Close();
-  }
+  compDays_.OpenForWrite();
+  compDays_.UpdateRecord(current_ - 1, item.bytes);
+  compDays_.Close();
 }
 
 void CompDayBrowserDialog::DeleteShown() {
   if (current_ < 1 || current_ > compDays_.RecordCount()) return;
-  if (compDays_.OpenForWrite()) {
-    compDays_.DeleteRecord(current_ - 1);
-    compDays_.Close();
-  }
+  compDays_.OpenForWrite();
+  compDays_.DeleteRecord(current_ - 1);
+  compDays_.Close();
   ShowRecord();
 }
 

@@ -75,10 +75,9 @@ void NewGameCommand(CommandContext& context, DialogRunner& runner) {
     if (runner.Run(dialog) != QDialog::Accepted) return;
     const GameEntry accepted = dialog.entry();
     const GameRecord game = GameRecord::FromEntry(accepted);
-    if (context.games.OpenForWrite()) {
-      context.games.AppendRecord(game.RecordOf());
-      context.games.Close();
-    }
+    context.games.OpenForWrite();
+    context.games.AppendRecord(game.RecordOf());
+    context.games.Close();
     compDayNumber = accepted.Text(GameEntry::kCompDayNumber);
     round = accepted.Text(GameEntry::kRound);
     NotifyGamesChanged(context, compDayNumber);

@@ -136,7 +136,7 @@ void GameBrowserDialog::EditSelected() {
   if (runner_.Run(dialog) != QDialog::Accepted) return;
   const GameEntry entry = dialog.entry();
   const GameRecord changed = GameRecord::FromEntry(entry);
-  if (!games.OpenForWrite()) return;
+  games.OpenForWrite();
   games.UpdateRecord(index, changed.RecordOf());
   games.Close();
 
@@ -156,7 +156,7 @@ void GameBrowserDialog::DeleteSelected() {
   }
   GameTable& games = context_.games;
   std::string day;
-  if (!games.OpenForWrite()) return;
+  games.OpenForWrite();
   std::int32_t index = 0;
   const bool found = games.FindFirst("Game Nr", LineNumber(line), index) && games.ReadField(index, "CDay Nr", day);
   if (found) games.DeleteRecord(index);

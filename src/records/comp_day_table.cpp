@@ -49,7 +49,7 @@ std::string CompDayTable::NewCompDayNumber() {
 }
 
 void CompDayTable::AddCompDay(const CompDayEntry& entry) {
-  if (!OpenForWrite()) return;
+  OpenForWrite();
   CompDayItem item;
   SetSlotText(item.bytes, CompDayItem::kNumber, 9, entry.number);
   SetSlotText(item.bytes, CompDayItem::kDate, 9, DateToStored(entry.date));

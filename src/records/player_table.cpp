@@ -172,10 +172,9 @@ std::vector<char> PlayerTable::RecordOf(const PlayerEntry& entry) const {
 void PlayerTable::AddPlayer(const PlayerEntry& entry) {
   const PlayerEntry fitted = Fitted(entry);
   Insert(fitted);
-  if (table_.OpenForWrite()) {
-    table_.AppendRecord(RecordOf(fitted));
-    table_.Close();
-  }
+  table_.OpenForWrite();
+  table_.AppendRecord(RecordOf(fitted));
+  table_.Close();
 }
 
 void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {
@@ -183,22 +182,20 @@ void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {
   PlayerEntry fitted = Fitted(entry);
   fitted.number = players_[position].number;  // the number is never edited
   players_[position] = fitted;
-  if (table_.OpenForWrite()) {
-    std::int32_t index = 0;
-    if (table_.FindFirst("Number", fitted.number, index)) table_.UpdateRecord(index, RecordOf(fitted));
-    table_.Close();
-  }
+  table_.OpenForWrite();
+  std::int32_t index = 0;
+  if (table_.FindFirst("Number", fitted.number, index)) table_.UpdateRecord(index, RecordOf(fitted));
+  table_.Close();
 }
 
 void PlayerTable::DeletePlayer(std::size_t position) {
   if (position >= players_.size()) return;
   const std::string number = players_[position].number;
   players_.erase(players_.begin() + static_cast<std::ptrdiff_t>(position));
-  if (table_.OpenForWrite()) {
-    std::int32_t index = 0;
-    if (table_.FindFirst("Number", number, index)) table_.DeleteRecord(index);
-    table_.Close();
-  }
+  table_.OpenForWrite();
+  std::int32_t index = 0;
+  if (table_.FindFirst("Number", number, index)) table_.DeleteRecord(index);
+  table_.Close();
 }
 
 }  // namespace kelvaro

@@ -199,13 +199,12 @@ bool DbfTable::Open() {
   return isOpen_;
 }
 
-bool DbfTable::OpenForWrite() {
+void DbfTable::OpenForWrite() {
   if (isOpen_) {
     ++nesting_;
-    return true;
+    return;
   }
   if (!Open()) Fail("the table file cannot be opened for writing" + (problem_.empty() ? "" : " (it " + problem_ + ")"), errno);
-  return true;
 }
 
 void DbfTable::Close() {

@@ -45,11 +45,10 @@ class DbfTable {
   DbfTable& operator=(const DbfTable&) = delete;
 
   bool Open();
-  // Opens the table before a change (or adds to the nesting when it is open)
-  // and reports true. When the file cannot be opened for writing it throws
-  // TableError instead of reporting false, so that no change is ever
-  // dropped in silence.
-  bool OpenForWrite();
+  // Opens the table before a change (or adds to the nesting when it is
+  // open). When the file cannot be opened for writing it throws TableError,
+  // so that no change is ever dropped in silence.
+  void OpenForWrite();
   void Close();
   bool IsOpen() const { return isOpen_; }
   std::int32_t RecordCount() const { return static_cast<std::int32_t>(header_.recordCount); }

@@ -36,7 +36,7 @@ TEST(CompDayTable, AddReadAndNumbers) {
   EXPECT_EQ(days.CompDayText("95030001", CompDayTable::kLaneText), "3-4");
   EXPECT_EQ(days.CompDayText("95030001", 32), "");
 
-  ASSERT_TRUE(days.OpenForWrite());
+  days.OpenForWrite();
   days.DeleteRecord(0);
   days.Close();
   ASSERT_TRUE(days.ReadCompDay(0, entry, deleted));
@@ -48,14 +48,14 @@ TEST(CompDayTable, AddReadAndNumbers) {
 TEST(CompDayTable, DateCacheHoldsTheLastTwentyOneLookups) {
   TempDir dir;
   CompDayTable days;
-  ASSERT_TRUE(days.OpenForWrite());
+  days.OpenForWrite();
   for (int i = 0; i < 22; ++i) days.AppendRecord(StoredDay("9501" + std::to_string(1000 + i), "19950101"));
   days.Close();
   EXPECT_EQ(days.CompDayDate("95011000"), "01.01.1995");
 
   // Change the first day behind the cache's back (the base operation does
   // not empty it): a cached lookup still shows the old date.
-  ASSERT_TRUE(days.OpenForWrite());
+  days.OpenForWrite();
   days.DbfTable::UpdateRecord(0, StoredDay("95011000", "19960202"));
   days.Close();
   EXPECT_EQ(days.CompDayDate("95011000"), "01.01.1995");
@@ -63,7 +63,7 @@ TEST(CompDayTable, DateCacheHoldsTheLastTwentyOneLookups) {
   EXPECT_EQ(days.CompDayDate("95011000"), "02.02.1996") << "dropped from the cache, searched again";
 
   days.CompDayDate("99999999");
-  ASSERT_TRUE(days.OpenForWrite());
+  days.OpenForWrite();
   days.UpdateRecord(1, StoredDay("95011001", "19970303"));
   days.Close();
   EXPECT_EQ(days.CompDayDate("95011001"), "03.03.1997") << "an update empties the cache";
@@ -74,12 +74,12 @@ TEST(CompDayTable, UndeleteAndAppendAlsoEmptyTheCache) {
   TempDir dir;
   CompDayTable days;
   days.AddCompDay(Day("95030001", "11.03.1995"));
-  ASSERT_TRUE(days.OpenForWrite());
+  days.OpenForWrite();
   days.DeleteRecord(0);
   days.Close();
   EXPECT_EQ(days.CompDayDate("95030001"), "");
   EXPECT_EQ(days.CompDayDate("95030002"), "");
-  ASSERT_TRUE(days.OpenForWrite());
+  days.OpenForWrite();
   days.UndeleteRecord(0);
   days.Close();
   EXPECT_EQ(days.CompDayDate("95030001"), "11.03.1995");

@@ -36,7 +36,7 @@ std::string NameOf(DbfTable& table, std::int32_t index, char* deleted = nullptr)
 }
 
 void Append(DbfTable& table, const std::vector<std::vector<char>>& records) {
-  ASSERT_TRUE(table.OpenForWrite());
+  table.OpenForWrite();
   for (const auto& r : records) table.AppendRecord(r);
   table.Close();
 }
@@ -108,7 +108,7 @@ TEST(DbfTable, HeaderDateChangesOnlyWithTheRecords) {
   EXPECT_EQ(bytes[2], 1);
   EXPECT_EQ(bytes[3], 2);
 
-  ASSERT_TRUE(table.OpenForWrite());
+  table.OpenForWrite();
   table.DeleteRecord(0);
   table.Close();
   bytes = FileBytes(kFile);
@@ -142,7 +142,7 @@ TEST(DbfTable, Searches) {
   EXPECT_EQ(index, 7) << "an empty table leaves index alone";
   table.Close();
   Append(table, {Record("Anna", "1"), Record("", "2"), Record("anna", "3"), Record("Anna", "4"), Record("Bo", "5")});
-  ASSERT_TRUE(table.OpenForWrite());
+  table.OpenForWrite();
   table.DeleteRecord(0);
 
   const struct {
@@ -184,7 +184,7 @@ TEST(DbfTable, DeletedRecords) {
   {
     DbfTable table(kFile, TwoFields());
     Append(table, {Record("a", "1"), Record("b", "2")});
-    ASSERT_TRUE(table.OpenForWrite());
+    table.OpenForWrite();
     table.DeleteRecord(0);
     table.DeleteRecord(1);
     table.UndeleteRecord(1);
@@ -202,7 +202,7 @@ TEST(DbfTable, DeletedRecords) {
   }
   EXPECT_EQ(FileBytes(kFile).size(), 32u * 3 + 1 + 2 * 10 + 1);
   DbfTable table(kFile);
-  ASSERT_TRUE(table.OpenForWrite());
+  table.OpenForWrite();
   char flag = '?';
   NameOf(table, 0, &flag);
   EXPECT_EQ(flag, '*');
@@ -219,7 +219,7 @@ TEST(DbfTable, RecordsPastTheCacheComeFromTheFile) {
   const std::int32_t count = DbfTable::kCacheCapacity + 3;
   {
     DbfTable table(kFile, TwoFields());
-    ASSERT_TRUE(table.OpenForWrite());
+    table.OpenForWrite();
     for (std::int32_t i = 0; i < count; ++i) table.AppendRecord(Record("n" + std::to_string(i), std::to_string(i % 7)));
     table.Close();
     EXPECT_EQ(FileBytes(kFile).size(), 32u * 3 + 1 + count * 10u + 1);
@@ -228,7 +228,7 @@ TEST(DbfTable, RecordsPastTheCacheComeFromTheFile) {
     table.Close();
   }
   DbfTable table(kFile);
-  ASSERT_TRUE(table.OpenForWrite());
+  table.OpenForWrite();
   EXPECT_EQ(NameOf(table, 15999), "n15999");
   EXPECT_EQ(NameOf(table, 16002), "n16002");
   table.UpdateRecord(16001, Record("moved", "1"));

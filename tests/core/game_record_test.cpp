@@ -28,7 +28,7 @@ TEST(GameTable, FileSizesAndScores) {
   GameTable games;
   EXPECT_EQ(FileBytes("DATEN/GAMES.DBF").size(), 545u);
   EXPECT_EQ(games.NewGameNumber(), "95030001");
-  ASSERT_TRUE(games.OpenForWrite());
+  games.OpenForWrite();
   games.AppendRecord(Game("95030001", "87").RecordOf());
   games.AppendRecord(Game("95030002", "x").RecordOf());
   games.Close();

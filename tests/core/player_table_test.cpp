@@ -25,7 +25,7 @@ PlayerEntry Player(const std::string& number, const std::string& first, const st
 // Appends a raw player record with this gender text, bypassing the list.
 void AppendRaw(const std::string& number, const std::string& gender) {
   DbfTable table(kPlayerFileName);
-  ASSERT_TRUE(table.OpenForWrite());
+  table.OpenForWrite();
   std::vector<char> record(69, '\0');
   std::copy(number.begin(), number.end(), record.begin());
   std::copy(gender.begin(), gender.end(), record.begin() + 60);

@@ -28,7 +28,7 @@ TEST(Ranking, CountsTheDaysOfTheLastTwelveMonths) {
   league.AddDay("95030003", "10.03.1995");  // deleted below
   league.AddDay("95030004", "");            // no date
   league.AddDay("94030002", "01.01.1995");  // a repeated number counts once
-  ASSERT_TRUE(league.days.OpenForWrite());
+  league.days.OpenForWrite();
   league.days.DeleteRecord(3);
   league.days.Close();
 

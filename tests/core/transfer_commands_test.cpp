@@ -88,7 +88,7 @@ TEST(ExportCommand, GameListCapacityFollowsItsCount) {
   for (const auto& [games, capacity] : {std::pair{25, 100}, std::pair{105, 110}}) {
     SourceLeague league;
     league.AddDay("95020003", "12.02.1995");
-    ASSERT_TRUE(league.games.OpenForWrite());
+    league.games.OpenForWrite();
     for (int g = 0; g < games; ++g)
       league.games.AppendRecord(Game("95020003", "1", PlayerNumber(1), 150).RecordOf());
     league.games.Close();
@@ -104,7 +104,7 @@ TEST(ExportCommand, GameListCapacityFollowsItsCount) {
 TEST(ExportCommand, MoreGamesThanAListCanCountAreRefused) {
   SourceLeague league;
   league.AddDay("95020003", "12.02.1995");
-  ASSERT_TRUE(league.games.OpenForWrite());
+  league.games.OpenForWrite();
   const GameRecord game = Game("95020003", "1", PlayerNumber(1), 150);
   for (std::size_t g = 0; g <= kTransferMaxEntries; ++g) league.games.AppendRecord(game.RecordOf());
   league.games.Close();

@@ -52,7 +52,8 @@ std::vector<char> SlotRecord(const DbfTable& table, const std::vector<std::strin
 
 void Write(const std::vector<DbfField>& schema, const std::string& file) {
   DbfTable table(file, schema);
-  if (!table.Problem().empty() || !table.OpenForWrite()) throw std::runtime_error(file + " " + table.Problem());
+  if (!table.Problem().empty()) throw std::runtime_error(file + " " + table.Problem());
+  table.OpenForWrite();
   for (std::string line; std::getline(std::cin, line);) {
     const std::vector<std::string> parts = SplitTabs(line);
     if (parts.empty() || parts[0].size() != 1) throw std::runtime_error("a record line starts with its flag: " + line);
