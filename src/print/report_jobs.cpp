@@ -1,0 +1,28 @@
+#include "print/report_jobs.h"
+
+#include "print/player_stats_print.h"
+#include "print/top20_print.h"
+
+namespace kelvaro {
+
+std::unique_ptr<CoarsePageJob> CompDayJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,
+                                          const CompDayOptions& options, int from, int to) {
+  const CompDayPrint print =
+      BuildCompDayPrint(tables.games, tables.compDays, dayNumber, format, options.statisticsAlways);
+  return std::make_unique<CoarsePageJob>(CompDayPrintTitle(print),
+                                         ComposeCompDayPages(print, tables.players, format, options.hatching), from, to);
+}
+
+std::unique_ptr<LinePageJob> PlayerStatsJob(ReportTables tables, const std::vector<std::string>& numbers,
+                                            const PageFormat& format, PrinterDevice printer) {
+  return std::make_unique<LinePageJob>(kPlayerStatsTitle, std::move(printer),
+                                       PlayerStatsPages(tables.games, tables.players, numbers, format));
+}
+
+std::unique_ptr<LinePageJob> Top20Job(ReportTables tables, const PageFormat& format, PrinterDevice printer) {
+  std::vector<LinePage> pages;
+  pages.push_back(Top20Page(tables.games, tables.players, tables.compDays, format));
+  return std::make_unique<LinePageJob>(kTop20PrintTitle, std::move(printer), std::move(pages));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/coarse_page_job.h"
+#include "print/comp_day_print.h"
+#include "print/line_page_job.h"
+
+namespace kelvaro {
+
+class CompDayTable;
+class GameTable;
+class PlayerTable;
+
+// The tables a report reads, borrowed for the time the job is built.
+struct ReportTables {
+  PlayerTable& players;
+  CompDayTable& compDays;
+  GameTable& games;
+};
+
+// The jobs of the five reports, each composed completely from the tables
+// when it is built; the program's commands run them on a printer, the
+// command line writes them into PDF files.
+
+// The results of one competition day, pages from … to, on the default
+// printer: "Competition Day : <number> (<date>)".
+std::unique_ptr<CoarsePageJob> CompDayJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,
+                                          const CompDayOptions& options, int from, int to);
+
+// The statistics of the players (numbers in the order given), on the
+// printer: "Player Statistics".
+std::unique_ptr<LinePageJob> PlayerStatsJob(ReportTables tables, const std::vector<std::string>& numbers,
+                                            const PageFormat& format, PrinterDevice printer);
+
+// The twenty best games and their players, on the printer: "Top 20".
+std::unique_ptr<LinePageJob> Top20Job(ReportTables tables, const PageFormat& format, PrinterDevice printer);
+
+}  // namespace kelvaro
