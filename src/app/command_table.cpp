@@ -11,6 +11,7 @@
 #include "dialogs/data_commands.h"
 #include "dialogs/games_commands.h"
 #include "print/print_commands.h"
+#include "print/report_commands.h"
 #include "ranking/ranking_dialog.h"
 #include "stats/display_games_command.h"
 #include "stats/player_stats_dialog.h"
@@ -39,6 +40,9 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kPlayerDevelopment, [](CommandContext& context) { PlayerDevelopmentCommand(context); }},
       {kComparePlayers, ComparePlayersCommand},
       {kCompDayChart, [](CommandContext& context) { CompDayChartCommand(context); }},
+      {kPrintPlayerStatistics, [](CommandContext& context) { PrintPlayerStatsCommand(context); }},
+      {kPrintTop20, [](CommandContext& context) { PrintTop20Command(context); }},
+      {kPrintCompDay, [](CommandContext& context) { PrintCompDayCommand(context); }},
       {kAbout, AboutCommand},
       {kExit, ExitCommand},
       {kTile, TileCommand},

@@ -1,7 +1,8 @@
 #include "print/comp_day_print.h"
 
-#include "records/conventions.h"
+#include "app/settings.h"
 #include "print/score_sheet.h"
+#include "records/conventions.h"
 
 namespace kelvaro {
 namespace {
@@ -18,6 +19,15 @@ const MarkFont kStatisticsHeadFont{"Courier New", 700, 15};
 constexpr std::size_t kFacilityWidth = 45;
 
 }  // namespace
+
+CompDayOptions CompDayOptionsOf(const Settings& settings) {
+  return CompDayOptions{settings.statistics != 0, settings.hatching != 0};
+}
+
+void SetCompDayOptions(Settings& settings, const CompDayOptions& options) {
+  settings.statistics = options.statisticsAlways ? 1 : 0;
+  settings.hatching = options.hatching ? 1 : 0;
+}
 
 CompDayPrint BuildCompDayPrint(GameTable& games, CompDayTable& days, std::string_view dayNumber,
                                const PageFormat& format, bool statisticsAlways) {

@@ -23,7 +23,14 @@ namespace kelvaro {
 struct CompDayOptions {
   bool statisticsAlways = false;
   bool hatching = true;
+
+  bool operator==(const CompDayOptions&) const = default;
 };
+
+struct Settings;
+
+CompDayOptions CompDayOptionsOf(const Settings& settings);
+void SetCompDayOptions(Settings& settings, const CompDayOptions& options);
 
 // The content of one day's print, planned at construction.
 struct CompDayPrint {

@@ -4,12 +4,13 @@
 #include <QPrinter>
 
 #include "app/ansi_text.h"
+#include "dialogs/dialog_runner.h"
 #include "print/print_context.h"
 #include "print/print_job.h"
 
 namespace kelvaro {
 
-void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner) {
+void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner, DialogRunner& runner) {
   const QString title = FromAnsi(job.Title());
   printer.setDocName(title);
   QPrintPreviewDialog preview(&printer, owner);
@@ -19,7 +20,7 @@ void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner) {
     PrintContext context(*target, title, PrintDestination{target->printerName(), QString()});
     if (context.Ok()) RunJob(job, context, nullptr);
   });
-  preview.exec();
+  runner.Run(preview);
 }
 
 }  // namespace kelvaro

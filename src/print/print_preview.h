@@ -5,11 +5,13 @@ class QWidget;
 
 namespace kelvaro {
 
+class DialogRunner;
 class PrintJob;
 
-// Shows the job's pages in Qt's print preview on the printer, modally;
-// from there the user prints them on any printer or saves them as a PDF.
-// The preview draws the pages again whenever it needs them.
-void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner);
+// Shows the job's pages in Qt's print preview on the printer, through the
+// runner (modally in the program); from there the user prints them on any
+// printer or saves them as a PDF. The preview draws the pages again
+// whenever it needs them.
+void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner, DialogRunner& runner);
 
 }  // namespace kelvaro

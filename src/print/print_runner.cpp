@@ -26,25 +26,25 @@ bool RunIntoPdf(CommandContext& context, PrintJob& job) {
   return false;
 }
 
-bool RunInPreview(CommandContext& context, PrintJob& job, const PrinterDevice& device) {
+bool RunInPreview(CommandContext& context, PrintJob& job, const PrinterDevice& device, DialogRunner& runner) {
   const QPrinterInfo installed = QPrinterInfo::printerInfo(FromAnsi(device.deviceName));
   if (!installed.isNull()) {
     QPrinter printer(installed, QPrinter::HighResolution);
-    PreviewJob(job, printer, context.parent);
+    PreviewJob(job, printer, context.parent, runner);
   } else {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(PdfPageLayout(PageFormatOf(context.settings)));
-    PreviewJob(job, printer, context.parent);
+    PreviewJob(job, printer, context.parent, runner);
   }
   return true;
 }
 
 // The run sequence on a printer; an empty device is the default printer.
-bool RunOnPrinter(CommandContext& context, PrintJob& job, const PrinterDevice& device) {
+bool RunOnPrinter(CommandContext& context, PrintJob& job, const PrinterDevice& device, DialogRunner& runner) {
   if (!context.print.pdfFolder.isEmpty()) return RunIntoPdf(context, job);
   const PrinterDevice printer = device.IsDefault() ? DefaultPrinter() : device;
-  if (context.print.preview) return RunInPreview(context, job, printer);
+  if (context.print.preview) return RunInPreview(context, job, printer, runner);
   const std::unique_ptr<OpenedPrinter> opened = OpenPrinter(printer, job.Title(), context.parent, context.services);
   if (!opened) return false;
   PrintProgressDialog progress(context.parent);
@@ -53,10 +53,12 @@ bool RunOnPrinter(CommandContext& context, PrintJob& job, const PrinterDevice& d
 
 }  // namespace
 
-bool RunOnDefaultPrinter(CommandContext& context, PrintJob& job) { return RunOnPrinter(context, job, PrinterDevice{}); }
+bool RunOnDefaultPrinter(CommandContext& context, PrintJob& job, DialogRunner& runner) {
+  return RunOnPrinter(context, job, PrinterDevice{}, runner);
+}
 
-bool RunOnSelectedPrinter(CommandContext& context, SelectedPrinterJob& job) {
-  return RunOnPrinter(context, job, job.Printer());
+bool RunOnSelectedPrinter(CommandContext& context, SelectedPrinterJob& job, DialogRunner& runner) {
+  return RunOnPrinter(context, job, job.Printer(), runner);
 }
 
 }  // namespace kelvaro

@@ -1,0 +1,60 @@
+#include "print/report_commands.h"
+
+#include <memory>
+
+#include "app/command_context.h"
+#include "app/services.h"
+#include "app/settings.h"
+#include "dialogs/select_numbers.h"
+#include "print/print_comp_day_dialog.h"
+#include "print/print_runner.h"
+#include "print/printers.h"
+#include "print/report_jobs.h"
+
+namespace kelvaro {
+namespace {
+
+ReportTables TablesOf(CommandContext& context) { return ReportTables{context.players, context.compDays, context.games}; }
+
+// Builds the job with the wait cursor showing; the run shows its own.
+template <typename Build>
+auto Composed(CommandContext& context, Build build) {
+  WaitCursor wait(context.services);
+  return build();
+}
+
+}  // namespace
+
+void PrintCompDayCommand(CommandContext& context, DialogRunner& runner) {
+  const std::vector<std::string> days = SelectNumbers(context, SelectionKind::CompDays, runner);
+  if (days.empty()) return;
+  PrintCompDayDialog dialog(days, CompDayOptionsOf(context.settings), context.services, context.parent);
+  if (runner.Run(dialog) != QDialog::Accepted) return;
+  const CompDayOptions options = dialog.Options();
+  SetCompDayOptions(context.settings, options);
+  for (const std::string& day : days) {
+    const auto job = Composed(context, [&] {
+      return CompDayJob(TablesOf(context), day, PageFormatOf(context.settings), options, dialog.From(), dialog.To());
+    });
+    RunOnDefaultPrinter(context, *job, runner);
+  }
+}
+
+void PrintPlayerStatsCommand(CommandContext& context, DialogRunner& runner) {
+  const std::vector<std::string> players = SelectNumbers(context, SelectionKind::Players, runner);
+  if (players.empty()) return;
+  const auto job = Composed(context, [&] {
+    return PlayerStatsJob(TablesOf(context), players, PageFormatOf(context.settings),
+                          LookUpPrinter(context.settings.printer));
+  });
+  RunOnSelectedPrinter(context, *job, runner);
+}
+
+void PrintTop20Command(CommandContext& context, DialogRunner& runner) {
+  const auto job = Composed(context, [&] {
+    return Top20Job(TablesOf(context), PageFormatOf(context.settings), LookUpPrinter(context.settings.printer));
+  });
+  RunOnSelectedPrinter(context, *job, runner);
+}
+
+}  // namespace kelvaro
