@@ -59,6 +59,16 @@ inline QImage RenderPdfPage(const QString& file, int page, int dotsPerInch) {
   return QImage(stem + ".pgm");
 }
 
+// The same in colour.
+inline QImage RenderPdfPageInColor(const QString& file, int page, int dotsPerInch) {
+  QTemporaryDir dir;
+  const QString stem = dir.filePath("page");
+  const QString number = QString::number(page);
+  ToolOutput("pdftoppm", {"-png", "-r", QString::number(dotsPerInch), "-f", number, "-l", number, "-singlefile",
+                          file, stem});
+  return QImage(stem + ".png");
+}
+
 // The longest run of dark pixels in a row of the image: where it is and
 // how long.
 struct DarkRun {

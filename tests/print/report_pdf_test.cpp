@@ -1,0 +1,190 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/temp_dir.h"
+#include "pdf_tools.h"
+#include "print/pdf_output.h"
+#include "print/report_jobs.h"
+#include "report_league.h"
+
+// The five reports written as PDF files without any window, as kelvaro-cli
+// writes them: their text as pdftotext reads it, their page counts, and
+// what their rendered pages show.
+
+namespace kelvaro {
+
+using testing::PdfPageCount;
+using testing::PdfText;
+using testing::ReportLeague;
+
+namespace {
+
+// The page's text holds the line, blanks aside.
+bool Holds(const QString& pageText, const QString& line) { return pageText.simplified().contains(line.simplified()); }
+
+#define QVERIFY_HOLDS(text, line) QVERIFY2(Holds(text, line), qPrintable(QString("no \"%1\" in:\n%2").arg(line, text)))
+
+// A fresh DATEN with the league, and a folder for the files.
+struct PrintedLeague {
+  PrintedLeague() { ReportLeague::Fill(players, days, games); }
+
+  ReportTables Tables() { return ReportTables{players, days, games}; }
+  QString Write(PrintJob& job, const QString& name, const PageFormat& format = PageFormat{}) {
+    const QString file = folder.filePath(name);
+    if (!WriteJobToPdf(job, file, format)) return {};
+    return file;
+  }
+
+  testing::TempDir dir;
+  testing::FixedToday today{"19950320"};
+  PlayerTable players;
+  CompDayTable days;
+  GameTable games;
+  QTemporaryDir folder;
+};
+
+int CountPixels(const QImage& image, const std::function<bool(QRgb)>& matches) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += matches(image.pixel(x, y)) ? 1 : 0;
+  }
+  return count;
+}
+
+bool IsYellow(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80; }
+
+}  // namespace
+
+class ReportPdfTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void playerStatisticsOfSevenPlayersTakeTwoPages() {
+    PrintedLeague league;
+    for (const char* number : {"94030005", "94030006", "94030007"}) testing::AddPlayer(league.players, number, "X", number);
+    const std::vector<std::string> numbers{"94030001", "94030002", "94030003", "94030004",
+                                           "94030005", "94030006", "94030007"};
+    const auto job = PlayerStatsJob(league.Tables(), numbers, PageFormat{}, PrinterDevice{});
+    QCOMPARE(job->Title(), std::string("Player Statistics"));
+    const QString file = league.Write(*job, "stats.pdf");
+    QCOMPARE(PdfPageCount(file), 2);
+    const QString first = PdfText(file, 1);
+    QVERIFY_HOLDS(first, "------------ Player Statistics from 20.03.1995 ------------ -01-");
+    QVERIFY_HOLDS(first, "Player : 94030001 Anna Berger");
+    QVERIFY_HOLDS(first, "Games : 10 Max Score : 279");
+    QVERIFY_HOLDS(first, "Frames : 100 Avg Score : 191.70");
+    QVERIFY_HOLDS(first, "Player : 94030006 X 94030006");
+    QVERIFY(!Holds(first, "94030007"));
+    const QString second = PdfText(file, 2);
+    QVERIFY_HOLDS(second, "------------ Player Statistics from 20.03.1995 ------------ -02-");
+    QVERIFY_HOLDS(second, "Player : 94030007 X 94030007");
+    QVERIFY_HOLDS(second, "Strikes : 0 ( 100.00% )");
+  }
+
+  void theTop20OnOnePage() {
+    PrintedLeague league;
+    const auto job = Top20Job(league.Tables(), PageFormat{}, PrinterDevice{});
+    QCOMPARE(job->Title(), std::string("Top 20"));
+    const QString file = league.Write(*job, "top20.pdf");
+    QCOMPARE(PdfPageCount(file), 1);
+    const QString text = PdfText(file, 1);
+    QVERIFY_HOLDS(text, "Top 20 from 20.03.1995");
+    QVERIFY_HOLDS(text, "01. Anna Berger 279 12.03.1995");
+    QVERIFY_HOLDS(text, "Nr Name Count Max Avg");
+    QVERIFY_HOLDS(text, "01. Anna Berger 10 279");
+  }
+
+  void aCompetitionDayOfTenRoundsTakesTwoPages() {
+    PrintedLeague league;
+    const auto job = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{}, 1, 999);
+    QCOMPARE(job->Title(), std::string("Competition Day : 95030001 (12.03.1995)"));
+    const QString file = league.Write(*job, "day.pdf");
+    QCOMPARE(PdfPageCount(file), 2);
+    const QString first = PdfText(file, 1);
+    QVERIFY_HOLDS(first, "Page 01 / 02 Kelvaro 1.1");
+    QVERIFY_HOLDS(first, "*** *** *** Bowling : Results from 12.03.1995 *** *** ***");
+    QVERIFY_HOLDS(first, "Alley : Bowlingtreff Lane : 3-4");
+    QVERIFY_HOLDS(first, "Name");
+    QVERIFY_HOLDS(first, "Score");
+    QVERIFY_HOLDS(first, "Anna");
+    QVERIFY_HOLDS(first, "Emmerich");
+    const QString second = PdfText(file, 2);
+    QVERIFY_HOLDS(second, "Page 02 / 02 Kelvaro 1.1");
+    QVERIFY(!Holds(second, "Bowling : Results"));
+    QVERIFY_HOLDS(second, "279");
+    QVERIFY2(!Holds(second, "And here are the statistics"), "no room for them below the last round");
+  }
+
+  void statisticsAlwaysGiveThemAPageOfTheirOwn() {
+    PrintedLeague league;
+    const auto job = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{true, true}, 1, 999);
+    const QString file = league.Write(*job, "day.pdf");
+    QCOMPARE(PdfPageCount(file), 3);
+    const QString last = PdfText(file, 3);
+    QVERIFY_HOLDS(last, "Page 03 / 03 Kelvaro 1.1");
+    QVERIFY_HOLDS(last, "And here are the statistics...");
+    QVERIFY_HOLDS(last, "Name Avg Max Min Strikes Spares");
+    QVERIFY_HOLDS(last, "Anna Berger");
+  }
+
+  void aSmallDayHasItsStatisticsBelowTheRounds() {
+    PrintedLeague league;
+    const auto job = CompDayJob(league.Tables(), ReportLeague::kSecondDay, PageFormat{}, CompDayOptions{}, 1, 999);
+    const QString file = league.Write(*job, "day.pdf");
+    QCOMPARE(PdfPageCount(file), 1);
+    const QString text = PdfText(file, 1);
+    QVERIFY_HOLDS(text, "Page 01 / 01 Kelvaro 1.1");
+    QVERIFY_HOLDS(text, "Alley : Kegelhalle Nord Lane : 7");
+    QVERIFY_HOLDS(text, "And here are the statistics...");
+    QVERIFY_HOLDS(text, "Bernd Kurz");
+    QVERIFY_HOLDS(text, "Dieter Emmerich");
+  }
+
+  void thePageRangeLimitsThePages() {
+    PrintedLeague league;
+    const auto job = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{true, true}, 2, 999);
+    const QString file = league.Write(*job, "day.pdf");
+    QCOMPARE(PdfPageCount(file), 2);
+    QVERIFY_HOLDS(PdfText(file, 1), "Page 02 / 03");
+    QVERIFY_HOLDS(PdfText(file, 2), "Page 03 / 03");
+    const auto none = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{}, 2, 1);
+    const QString empty = league.Write(*none, "none.pdf");
+    QCOMPARE(PdfPageCount(empty), 1);
+    QCOMPARE(PdfText(empty).trimmed(), QString());
+  }
+
+  void hatchingShadesTheBallCells() {
+    PrintedLeague league;
+    for (const bool hatching : {true, false}) {
+      const auto job =
+          CompDayJob(league.Tables(), ReportLeague::kSecondDay, PageFormat{}, CompDayOptions{false, hatching}, 1, 1);
+      const QString file = league.Write(*job, hatching ? "yellow.pdf" : "white.pdf");
+      const QImage page = testing::RenderPdfPageInColor(file, 1, 50);
+      QVERIFY(!page.isNull());
+      const int yellow = CountPixels(page, IsYellow);
+      if (hatching) {
+        QVERIFY2(yellow > 1000, qPrintable(QString::number(yellow)));
+      } else {
+        QCOMPARE(yellow, 0);
+      }
+    }
+  }
+
+  // The sheets are 541 coarse units (164 mm) wide from the left margin,
+  // 200 ÷ 3.3 = 61 units (18.5 mm).
+  void theSheetsStandAtTheLeftMargin() {
+    PrintedLeague league;
+    const auto job = CompDayJob(league.Tables(), ReportLeague::kSecondDay, PageFormat{}, CompDayOptions{}, 1, 1);
+    const QString file = league.Write(*job, "day.pdf");
+    constexpr int kDpi = 100;
+    const QImage page = testing::RenderPdfPage(file, 1, kDpi);
+    const testing::DarkRun line = testing::LongestDarkRun(page);
+    const double mm = 25.4 / kDpi;
+    QVERIFY2(std::abs(line.length * mm - 541 / 3.3) < 1.0 && std::abs(line.left * mm - 61 / 3.3) < 1.0,
+             qPrintable(QString("%1 mm from %2 mm").arg(line.length * mm).arg(line.left * mm)));
+  }
+};
+
+}  // namespace kelvaro
+
+QTEST_MAIN(kelvaro::ReportPdfTest)
+#include "report_pdf_test.moc"
