@@ -43,6 +43,8 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kPrintPlayerStatistics, [](CommandContext& context) { PrintPlayerStatsCommand(context); }},
       {kPrintTop20, [](CommandContext& context) { PrintTop20Command(context); }},
       {kPrintCompDay, [](CommandContext& context) { PrintCompDayCommand(context); }},
+      {kPrintRanking, [](CommandContext& context) { PrintRankingCommand(context); }},
+      {kPrintReport, [](CommandContext& context) { PrintReportCommand(context); }},
       {kAbout, AboutCommand},
       {kExit, ExitCommand},
       {kTile, TileCommand},

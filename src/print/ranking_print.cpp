@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ranking/ranking.h"
 #include "records/conventions.h"
 
 namespace kelvaro {
@@ -14,6 +15,13 @@ const MarkFont kTitleFont{"Courier New", 700, 16};
 const MarkFont kPlaceFont{"Courier New", 400, 15};
 
 }  // namespace
+
+std::vector<std::string> RankingLines(const Ranking& ranking, std::size_t width, std::size_t limit) {
+  std::vector<std::string> lines;
+  const std::size_t count = std::min(ranking.RankedCount(), limit);
+  for (std::size_t i = 0; i < count; ++i) lines.push_back(ranking.RankingLine(i, width));
+  return lines;
+}
 
 CoarsePage RankingPage(const std::vector<std::string>& rankingLines, const PageFormat& format) {
   CoarsePage page;

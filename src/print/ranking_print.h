@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 
 namespace kelvaro {
 
+class Ranking;
+
 // The player ranking print: the first 40 places of the ranking on one page
 // in coarse units (1/3.3 mm), under a page line and a title.
 
@@ -15,6 +18,9 @@ inline constexpr const char* kRankingPrintTitle = "Playerranking";
 inline constexpr std::size_t kPrintedPlaces = 40;
 // The width of a place's name and dots in the printed line.
 inline constexpr std::size_t kRankingPrintWidth = 45;
+
+// RankingLine (i, width) for the places in rank order, at most `limit`.
+std::vector<std::string> RankingLines(const Ranking& ranking, std::size_t width, std::size_t limit = SIZE_MAX);
 
 // The page of the ranking lines (RankingLine (i, 45) in rank order); the
 // lines past the 40th are left out.

@@ -10,6 +10,7 @@
 #include "print/print_runner.h"
 #include "print/printers.h"
 #include "print/report_jobs.h"
+#include "ranking/ranking_progress_window.h"
 
 namespace kelvaro {
 namespace {
@@ -38,6 +39,29 @@ void PrintCompDayCommand(CommandContext& context, DialogRunner& runner) {
     });
     RunOnDefaultPrinter(context, *job, runner);
   }
+}
+
+void PrintReportCommand(CommandContext& context, DialogRunner& runner) {
+  const std::vector<std::string> days = SelectNumbers(context, SelectionKind::CompDays, runner);
+  for (const std::string& day : days) {
+    const auto job = Composed(context, [&] {
+      return DayReportJob(TablesOf(context), day, PageFormatOf(context.settings),
+                          LookUpPrinter(context.settings.printer));
+    });
+    RunOnSelectedPrinter(context, *job, runner);
+  }
+}
+
+void PrintRankingCommand(CommandContext& context, DialogRunner& runner) {
+  const auto job = Composed(context, [&] {
+    RankingProgressWindow progress(context.parent);
+    progress.show();
+    return RankingJob(TablesOf(context), PageFormatOf(context.settings),
+                      [&](std::int32_t current, std::int32_t total, const std::string& dayText) {
+                        progress.ShowProgress(current, total, dayText);
+                      });
+  });
+  RunOnDefaultPrinter(context, *job, runner);
 }
 
 void PrintPlayerStatsCommand(CommandContext& context, DialogRunner& runner) {

@@ -16,6 +16,14 @@ struct CommandContext;
 // "Hatching"), then one job per day on the default printer.
 void PrintCompDayCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
 
+// "Print &Report... " (2027): days chosen from the list, one report job per
+// day on the selected printer.
+void PrintReportCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
+
+// "Print &Playerranking" (2025): the ranking computed with its progress
+// window "Please Wait ...", printed on the default printer.
+void PrintRankingCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
+
 // "Print Player &Statistics..." (2012): players chosen from the list, one
 // job on the selected printer.
 void PrintPlayerStatsCommand(CommandContext& context, DialogRunner& runner = ModalRunner());

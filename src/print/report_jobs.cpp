@@ -1,6 +1,9 @@
 #include "print/report_jobs.h"
 
+#include "print/day_report.h"
+#include "print/day_report_pages.h"
 #include "print/player_stats_print.h"
+#include "print/ranking_print.h"
 #include "print/top20_print.h"
 
 namespace kelvaro {
@@ -11,6 +14,24 @@ std::unique_ptr<CoarsePageJob> CompDayJob(ReportTables tables, std::string_view 
       BuildCompDayPrint(tables.games, tables.compDays, dayNumber, format, options.statisticsAlways);
   return std::make_unique<CoarsePageJob>(CompDayPrintTitle(print),
                                          ComposeCompDayPages(print, tables.players, format, options.hatching), from, to);
+}
+
+std::unique_ptr<DocumentJob> DayReportJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,
+                                          PrinterDevice printer) {
+  std::vector<std::string> rankingLines =
+      RankingLines(Ranking(tables.games, tables.compDays, tables.players), kReportRankingWidth);
+  const DayReport report =
+      BuildDayReport(tables.games, tables.players, tables.compDays, dayNumber, std::move(rankingLines));
+  return std::make_unique<DocumentJob>(DayReportTitle(dayNumber), std::move(printer),
+                                       ComposeDayReport(report, tables.players, format));
+}
+
+std::unique_ptr<CoarsePageJob> RankingJob(ReportTables tables, const PageFormat& format,
+                                          const RankingProgress& progress) {
+  const Ranking ranking(tables.games, tables.compDays, tables.players, progress);
+  std::vector<CoarsePage> pages;
+  pages.push_back(RankingPage(RankingLines(ranking, kRankingPrintWidth, kPrintedPlaces), format));
+  return std::make_unique<CoarsePageJob>(kRankingPrintTitle, std::move(pages), 1, 1);
 }
 
 std::unique_ptr<LinePageJob> PlayerStatsJob(ReportTables tables, const std::vector<std::string>& numbers,

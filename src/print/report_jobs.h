@@ -7,7 +7,9 @@
 
 #include "print/coarse_page_job.h"
 #include "print/comp_day_print.h"
+#include "print/document_job.h"
 #include "print/line_page_job.h"
+#include "ranking/ranking.h"
 
 namespace kelvaro {
 
@@ -30,6 +32,16 @@ struct ReportTables {
 // printer: "Competition Day : <number> (<date>)".
 std::unique_ptr<CoarsePageJob> CompDayJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,
                                           const CompDayOptions& options, int from, int to);
+
+// The report on one competition day, on the printer: "Report : <number>".
+// Its ranking is computed without a progress display.
+std::unique_ptr<DocumentJob> DayReportJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,
+                                          PrinterDevice printer);
+
+// The first 40 places of the ranking on the default printer:
+// "Playerranking". The progress goes where the ranking reports it.
+std::unique_ptr<CoarsePageJob> RankingJob(ReportTables tables, const PageFormat& format,
+                                          const RankingProgress& progress = {});
 
 // The statistics of the players (numbers in the order given), on the
 // printer: "Player Statistics".

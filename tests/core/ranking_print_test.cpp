@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
+#include "ranking/ranking.h"
+#include "test_league.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::FixedToday;
+using testing::TestLeague;
 
 std::vector<std::string> Places(int count) {
   std::vector<std::string> lines;
@@ -47,6 +49,28 @@ TEST(RankingPage, TheMarginsAreTakenInCoarseUnits) {
   EXPECT_EQ(page.marks[0].x, 100);
   EXPECT_EQ(page.marks[0].y, 0);
   EXPECT_EQ(page.marks[2].y, 55);
+}
+
+TEST(RankingLines, ThePlacesInRankOrderUpToTheLimit) {
+  TestLeague league("19950320");
+  league.AddPlayer("94030001", "Anna", "Berger");
+  league.AddPlayer("94030002", "Bernd", "Kurz");
+  league.AddPlayer("94030003", "Carla", "Dorn");
+  league.AddDay("95030001", "12.03.1995");
+  league.AddGame("95030001", "1", "94030002", 200);
+  league.AddGame("95030001", "1", "94030003", 150);
+  league.AddGame("95030001", "1", "94030001", 100);
+  const Ranking ranking(league.games, league.days, league.players);
+  const std::vector<std::string> lines = RankingLines(ranking, 45);
+  ASSERT_EQ(lines.size(), 3u);
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], ranking.RankingLine(i, 45));
+  EXPECT_EQ(lines[0].substr(0, 17), "01.    Bernd Kurz");
+  EXPECT_EQ(lines[0].size(), 7u + 45u + 6u);
+  EXPECT_EQ(RankingLines(ranking, 25, 2), (std::vector<std::string>{ranking.RankingLine(0, 25),
+                                                                     ranking.RankingLine(1, 25)}));
+  const CoarsePage page = RankingPage(lines, PageFormat{});
+  ASSERT_EQ(page.marks.size(), 5u);
+  EXPECT_EQ(page.marks[2].text, lines[0]);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -150,6 +151,62 @@ class ReportPdfTest : public QObject {
     const QString empty = league.Write(*none, "none.pdf");
     QCOMPARE(PdfPageCount(empty), 1);
     QCOMPARE(PdfText(empty).trimmed(), QString());
+  }
+
+  void theReportOnADay() {
+    PrintedLeague league;
+    const auto job = DayReportJob(league.Tables(), ReportLeague::kDay, PageFormat{}, PrinterDevice{});
+    QCOMPARE(job->Title(), std::string("Report : 95030001"));
+    const QString file = league.Write(*job, "report.pdf");
+    QCOMPARE(PdfPageCount(file), 1);
+    const QString text = PdfText(file, 1);
+    QVERIFY_HOLDS(text, "Page 01 / 01 Kelvaro 1.1");
+    QVERIFY_HOLDS(text, "*** *** *** Report on Competition Day 95030001 *** *** ***");
+    QVERIFY_HOLDS(text, "Date : 12.03.1995");
+    QVERIFY_HOLDS(text, "Alley : Bowlingtreff Lane : 3-4");
+    QVERIFY_HOLDS(text, "Statistics for Competition Day");
+    QVERIFY_HOLDS(text, "Name Avg Min Max Strikes ( % ) Spares ( % ) Gutterballs ( % )");
+    QVERIFY_HOLDS(text, "Anna Berger 191.70 182 279");
+    QVERIFY_HOLDS(text, "Statistics for all Games");
+    QVERIFY_HOLDS(text, "Bernd Kurz 157.00 157 157");
+    QVERIFY_HOLDS(text, "Top 20 from 20.03.1995 Playerranking");
+    QVERIFY_HOLDS(text, "Nr. Name Score Date Nr. Name Points");
+    QVERIFY_HOLDS(text, "01 Anna Berger 279 12.03.1995 01. Anna Berger ....");
+  }
+
+  void aLongReportRepeatsItsHeadingOnEveryPage() {
+    PrintedLeague league;
+    for (int i = 0; i < 60; ++i) {
+      const std::string number = "9404" + std::to_string(1000 + i);
+      testing::AddPlayer(league.players, number, "Player", std::to_string(i));
+      testing::AppendGame(league.games, testing::GameOf(testing::Frames("81", 10), number, ReportLeague::kDay, "01"));
+    }
+    const auto job = DayReportJob(league.Tables(), ReportLeague::kDay, PageFormat{}, PrinterDevice{});
+    const QString file = league.Write(*job, "report.pdf");
+    const int pages = PdfPageCount(file);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    for (int page = 1; page <= pages; ++page) {
+      const QString text = PdfText(file, page);
+      QVERIFY_HOLDS(text, QString("Page %1 / %2 Kelvaro 1.1").arg(page, 2, 10, QChar('0')).arg(pages, 2, 10, QChar('0')));
+      QVERIFY_HOLDS(text, "*** *** *** Report on Competition Day 95030001 *** *** ***");
+      QVERIFY_HOLDS(text, "Alley : Bowlingtreff Lane : 3-4");
+    }
+    QVERIFY_HOLDS(PdfText(file, 2), "Player 59");
+  }
+
+  void theRankingPrintsFortyPlacesOnOnePage() {
+    PrintedLeague league;
+    for (int i = 0; i < 40; ++i) testing::AddPlayer(league.players, "9404" + std::to_string(1000 + i), "Extra", std::to_string(i));
+    const auto job = RankingJob(league.Tables(), PageFormat{});
+    QCOMPARE(job->Title(), std::string("Playerranking"));
+    const QString file = league.Write(*job, "ranking.pdf");
+    QCOMPARE(PdfPageCount(file), 1);
+    const QString text = PdfText(file, 1);
+    QVERIFY_HOLDS(text, "Page 01 / 01 Kelvaro 1.1");
+    QVERIFY_HOLDS(text, "*** *** *** Playerranking from 20.03.1995 *** *** ***");
+    QVERIFY_HOLDS(text, "01. Bernd Kurz ....");
+    const QRegularExpression place("^[ \\t]*\\d\\d\\.[ \\t]{4}", QRegularExpression::MultilineOption);
+    QCOMPARE(static_cast<int>(text.count(place)), 40);
   }
 
   void hatchingShadesTheBallCells() {
