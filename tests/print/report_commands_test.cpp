@@ -1,0 +1,226 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "pdf_tools.h"
+#include "print/report_commands.h"
+#include "print_fixture.h"
+#include "ranking/ranking_progress_window.h"
+#include "report_league.h"
+#include "ui/dialog_driver.h"
+
+// These tests run with CUPS pointed at a server that does not exist
+// (CUPS_SERVER in the test's environment): no printer is reachable, so the
+// commands print into PDF files of a folder, into the preview, or fail.
+
+namespace kelvaro {
+
+using namespace testing;
+
+namespace {
+
+// A first start over the league, the jobs going into a PDF folder.
+struct ReportFixture : PrintFixture {
+  ReportFixture() {
+    ReportLeague::Fill(players, compDays, games);
+    context.print.pdfFolder = folder.path();
+  }
+
+  QString File(const QString& name) const { return folder.filePath(name); }
+  QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+
+  QTemporaryDir folder;
+};
+
+// The page's text holds the line, blanks aside.
+bool Holds(const QString& text, const QString& line) { return text.simplified().contains(line.simplified()); }
+
+bool IsChecked(const QDialog& dialog, int id) { return Control<QCheckBox>(&dialog, id)->isChecked(); }
+
+void ChooseAllLines(QDialog& dialog) {
+  Control<QListWidget>(&dialog, 520)->selectAll();
+  Click(&dialog, 1);
+}
+
+// Counts the paints of the ranking's progress window.
+class ProgressPaints : public QObject {
+ public:
+  ProgressPaints() { qApp->installEventFilter(this); }
+  ~ProgressPaints() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<RankingProgressWindow*>(watched)) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+}  // namespace
+
+class ReportCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theDayDialogShowsItsControlsAndTheSettings() {
+    ReportFixture f;
+    f.settings.statistics = 1;
+    f.settings.hatching = 0;
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(dialog.windowTitle(), QString("Print Competition Day"));
+      QCOMPARE(Text(&dialog, 574), QString("Competition Day : 95030001"));
+      QCOMPARE(Text(&dialog, 570), QString("1"));
+      QCOMPARE(Text(&dialog, 571), QString("999"));
+      QCOMPARE(Control<QLineEdit>(&dialog, 570)->maxLength(), 3);
+      QCOMPARE(Control<QLineEdit>(&dialog, 571)->maxLength(), 3);
+      QVERIFY(IsChecked(dialog, 572));
+      QVERIFY(!IsChecked(dialog, 573));
+      QCOMPARE(Control<QCheckBox>(&dialog, 572)->text(), QString("Statistics always"));
+      QCOMPARE(Control<QCheckBox>(&dialog, 573)->text(), QString("Hatching"));
+      QCOMPARE(TabOrder(&dialog, 570), (std::vector<int>{570, 571, 572, 573, 1, 2}));
+      Click(&dialog, 2);
+    });
+    PrintCompDayCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QVERIFY(f.Files().isEmpty());
+    QCOMPARE(f.settings.statistics, std::int16_t{1});
+    QCOMPARE(f.settings.hatching, std::int16_t{0});
+  }
+
+  void everyChosenDayIsOneJobWithTheDialogsPagesAndOptions() {
+    ReportFixture f;
+    f.runner.Then(ChooseAllLines);
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(Text(&dialog, 574), QString("Competition Days : 02"));
+      Type(&dialog, 570, "2");
+      Click(&dialog, 572);
+      Click(&dialog, 573);
+      Click(&dialog, 1);
+    });
+    PrintCompDayCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(f.settings.statistics, std::int16_t{1});
+    QCOMPARE(f.settings.hatching, std::int16_t{0});
+    QCOMPARE(f.Files(), (QStringList{"Competition_Day_95030001_12.03.1995_.pdf",
+                                     "Competition_Day_95030002_19.03.1995_.pdf"}));
+    const QString first = f.File("Competition_Day_95030001_12.03.1995_.pdf");
+    QCOMPARE(PdfPageCount(first), 2);  // pages 2 and 3 of 3
+    QVERIFY(Holds(PdfText(first, 1), "Page 02 / 03"));
+    QVERIFY(Holds(PdfText(first, 2), "And here are the statistics..."));
+    const QString second = f.File("Competition_Day_95030002_19.03.1995_.pdf");
+    QCOMPARE(PdfPageCount(second), 1);
+    QVERIFY(Holds(PdfText(second, 1), "Page 01 / 01"));  // from 2 on a day of one page
+    QVERIFY(f.services.messages.empty());
+    QCOMPARE(f.services.waitDepth, 0);
+  }
+
+  void anEmptyPageFieldKeepsTheDialogOpen() {
+    ReportFixture f;
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    f.runner.Then([&f](QDialog& dialog) {
+      Type(&dialog, 571, "");
+      Click(&dialog, 1);
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(f.services.beeps, 1);
+      Type(&dialog, 571, "1");
+      Click(&dialog, 1);
+    });
+    PrintCompDayCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(PdfPageCount(f.File("Competition_Day_95030001_12.03.1995_.pdf")), 1);
+  }
+
+  void cancellingTheChoicePrintsNothing() {
+    ReportFixture f;
+    for (auto command : {PrintCompDayCommand, PrintReportCommand, PrintPlayerStatsCommand}) {
+      f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+      command(f.context, f.runner);
+    }
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(f.runner.runs, 3);
+    QVERIFY(f.Files().isEmpty());
+  }
+
+  void playerStatisticsOfTheChosenPlayers() {
+    ReportFixture f;
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(dialog.windowTitle(), QString("Select Player"));
+      ChooseAllLines(dialog);
+    });
+    PrintPlayerStatsCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    const QString file = f.File("Player_Statistics.pdf");
+    QCOMPARE(PdfPageCount(file), 1);
+    const QString text = PdfText(file, 1);
+    QVERIFY(Holds(text, "Player : 94030001 Anna Berger"));
+    QVERIFY(Holds(text, "Player : 94030004 Dieter Emmerich"));
+    QVERIFY(f.services.waits > 0);
+    QCOMPARE(f.services.waitDepth, 0);
+  }
+
+  void theTop20OnTheSelectedPrinter() {
+    ReportFixture f;
+    PrintTop20Command(f.context, f.runner);
+    QCOMPARE(f.runner.runs, 0);
+    QVERIFY(Holds(PdfText(f.File("Top_20.pdf"), 1), "01. Anna Berger 279 12.03.1995"));
+  }
+
+  void aReportForEveryChosenDay() {
+    ReportFixture f;
+    f.runner.Then(ChooseAllLines);
+    PrintReportCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(f.Files(), (QStringList{"Report_95030001.pdf", "Report_95030002.pdf"}));
+    QVERIFY(Holds(PdfText(f.File("Report_95030002.pdf"), 1),
+                  "*** *** *** Report on Competition Day 95030002 *** *** ***"));
+  }
+
+  void theRankingShowsItsProgressWhileItIsComputed() {
+    ReportFixture f;
+    ProgressPaints progress;
+    PrintRankingCommand(f.context, f.runner);
+    QVERIFY(progress.paints > 0);
+    QVERIFY(Holds(PdfText(f.File("Playerranking.pdf"), 1), "Playerranking from 15.03.1994"));
+    QCOMPARE(f.services.waitDepth, 0);
+  }
+
+  // The preview shows the job's pages and prints nothing by itself.
+  void thePreviewGetsTheJob() {
+    ReportFixture f;
+    f.context.print.pdfFolder.clear();
+    f.context.print.preview = true;
+    int pages = -1;
+    // The first day is selected when the list opens.
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    f.runner.Then([&pages](QDialog& dialog) {
+      QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr);
+      QCOMPARE(dialog.windowTitle(), QString("Report : 95030001"));
+      pages = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
+      dialog.reject();
+    });
+    PrintReportCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(pages, 1);
+    QVERIFY(f.services.messages.empty());
+  }
+
+  void withoutAPrinterEveryJobSaysSo() {
+    ReportFixture f;
+    f.context.print.pdfFolder.clear();
+    f.runner.Then(ChooseAllLines);
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    PrintCompDayCommand(f.context, f.runner);
+    QCOMPARE(f.services.messages.size(), std::size_t{2});
+    for (const FakeServices::Shown& shown : f.services.messages) {
+      QCOMPARE(shown.text, QString("Printer initialization failed"));
+    }
+    QCOMPARE(f.services.waitDepth, 0);
+  }
+};
+
+}  // namespace kelvaro
+
+QTEST_MAIN(kelvaro::ReportCommandsTest)
+#include "report_commands_test.moc"
