@@ -1,7 +1,7 @@
 // Shows one of the data-entry dialogs over a small sample league, for
 // looking at it on a desktop or under Xvfb:
 //   dialog_preview <player|players|compday|compdays|game|select|compdaysearch|playersearch|
-//                   printer|pageformat|printprogress|gamebrowser|searchhint|gamelist>
+//                   printer|pageformat|printprogress|printcompday|gamebrowser|searchhint|gamelist>
 // The sample tables live in a temporary DATEN folder that is removed again.
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +29,7 @@
 #include "dialogs/search_hint_dialog.h"
 #include "dialogs/select_dialog.h"
 #include "print/page_format_dialog.h"
+#include "print/print_comp_day_dialog.h"
 #include "print/print_progress_dialog.h"
 #include "print/select_printer_dialog.h"
 #include "records/comp_day_table.h"
@@ -155,6 +156,9 @@ int main(int argc, char** argv) {
     auto progress = std::make_unique<PrintProgressDialog>(nullptr);
     progress->Show({"Report : 94030002 to", "PDF connected with", "Test room"});
     dialog = std::move(progress);
+  } else if (std::strcmp(which, "printcompday") == 0) {
+    dialog = std::make_unique<PrintCompDayDialog>(std::vector<std::string>{"94030002"}, CompDayOptionsOf(settings),
+                                                  services);
   } else if (std::strcmp(which, "gamebrowser") == 0) {
     dialog = std::make_unique<GameBrowserDialog>(context, ModalRunner());
     FindControl<QLineEdit>(dialog.get(), 374)->setText(QStringLiteral("*.3.94"));
