@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "records/conventions.h"
-
 namespace kelvaro {
 
 CoarseMark CoarseMark::Text(int x, int y, MarkFont font, int align, std::string_view text, MarkColor color) {
@@ -38,10 +36,6 @@ CoarseMark CoarseMark::Fill(int left, int top, int right, int bottom, MarkColor 
   mark.kind = Kind::Fill;
   mark.color = color;
   return mark;
-}
-
-std::string PageLineText(int page, int pageCount) {
-  return "Page " + TwoDigits(page) + " / " + TwoDigits(pageCount) + std::string(17, ' ') + kProductText;
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelvaro {
@@ -64,9 +65,5 @@ struct CoarsePage {
 
   void Add(CoarseMark mark) { marks.push_back(std::move(mark)); }
 };
-
-// "Page 02 / 03                 Kelvaro 1.1": the page line at the top of
-// the reports' pages.
-std::string PageLineText(int page, int pageCount);
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 #include "print/comp_day_print.h"
 
 #include "app/settings.h"
+#include "print/page_line.h"
 #include "print/score_sheet.h"
 #include "records/conventions.h"
 

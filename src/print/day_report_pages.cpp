@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "print/page_line.h"
 #include "records/conventions.h"
-#include "print/coarse_page.h"
 
 namespace kelvaro {
 namespace {

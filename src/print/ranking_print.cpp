@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/page_line.h"
 #include "ranking/ranking.h"
 #include "records/conventions.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ struct RoundCase {
   std::vector<int> rounds;
   Counts perPage;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << "rounds of";
+  for (int size : c.rounds) *os << " " << size;
+}
 
 class RoundFitTest : public ::testing::TestWithParam<RoundCase> {};
 
