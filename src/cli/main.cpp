@@ -1,12 +1,13 @@
-// kelvaro-cli: the work of the program's statistics, ranking, transfer and
-// validation commands without windows, on the data folder of the working
-// directory or the one given with --data.
+// kelvaro-cli: the work of the program's statistics, ranking, transfer,
+// validation and print commands without windows, on the data folder of the
+// working directory or the one given with --data.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/cli_context.h"
 #include "cli/day_command.h"
 #include "cli/info_command.h"
+#include "cli/print_command.h"
 #include "cli/ranking_command.h"
 #include "cli/stats_command.h"
 #include "cli/top20_command.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
   kelvaro::AddTop20Command(app, context);
   kelvaro::AddRankingCommand(app, context);
   kelvaro::AddDayCommand(app, context);
+  kelvaro::AddPrintCommand(app, context);
   return context.RunCommandLine(app, argc, argv);
 }
