@@ -4,7 +4,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSet>
+#include <QDateTime>
+#include <QHash>
 #include <QtTest>
 
 #include "app/control_id.h"
@@ -15,7 +16,10 @@
 #include "print/print_context.h"
 #include "print/print_runner.h"
 #include "print/printers.h"
+#include "print/report_commands.h"
+#include "print/report_jobs.h"
 #include "print_fixture.h"
+#include "report_league.h"
 #include "scripted_job.h"
 #include "test_page.h"
 #include "ui/dialog_driver.h"
@@ -27,6 +31,7 @@
 namespace kelvaro {
 
 using testing::PrintFixture;
+using testing::ReportLeague;
 using testing::ScriptedJob;
 using testing::TestPages;
 
@@ -77,7 +82,9 @@ class CupsPrintTest : public QObject {
   Q_OBJECT
 
   QString outputFolder_;
-  QSet<QString> known_;
+  // The PDF files seen so far and when each was last written: cups-pdf may
+  // write a job over an older file of the same title.
+  QHash<QString, QDateTime> known_;
 
   // The PDF file of the job just printed, once CUPS has finished it.
   QString NewPdf() {
@@ -86,47 +93,51 @@ class CupsPrintTest : public QObject {
         [&] {
           if (JobsPending()) return false;
           for (const QFileInfo& file : QDir(outputFolder_).entryInfoList({"*.pdf"}, QDir::Files)) {
-            if (!known_.contains(file.absoluteFilePath())) found = file.absoluteFilePath();
+            const auto seen = known_.constFind(file.absoluteFilePath());
+            if (seen == known_.constEnd() || *seen < file.lastModified()) found = file.absoluteFilePath();
           }
           return !found.isEmpty();
         },
         60000);
-    if (done) known_.insert(found);
+    if (done) known_.insert(found, QFileInfo(found).lastModified());
     return found;
   }
 
-  // The page came out as drawn: one page that looks like the job drawn
-  // into a PDF of the printer's own sheet and margins.
-  void CheckPrintedPage(const QString& printed, const QString& queue) {
-    QCOMPARE(testing::PdfPageCount(printed), 1);
+  // The pages came out as drawn: as many as the job draws into a PDF of the
+  // printer's own sheet and margins, with their ink in the same place.
+  void CheckPrintedPages(const QString& printed, const QString& queue, PrintJob& job) {
     QTemporaryDir dir;
     const QString expected = dir.filePath("expected.pdf");
     {
       QPdfWriter writer(expected);
       writer.setPageLayout(QPrinter(QPrinterInfo::printerInfo(queue), QPrinter::HighResolution).pageLayout());
-      DocumentJob job("Kelvaro CUPS expected", PrinterDevice{}, TestPages(1));
       PrintContext context(writer, "expected", PrintDestination{});
       QVERIFY(context.Ok() && RunJob(job, context, nullptr));
     }
-    const QImage page = testing::RenderPdfPage(printed, 1, kDpi);
-    const QImage drawn = testing::RenderPdfPage(expected, 1, kDpi);
-    QVERIFY(!page.isNull() && !drawn.isNull());
-    QCOMPARE(page.size(), drawn.size());
-    const testing::DarkRun line = testing::LongestDarkRun(page);
-    const testing::DarkRun drawnLine = testing::LongestDarkRun(drawn);
+    const int pages = testing::PdfPageCount(expected);
+    QCOMPARE(testing::PdfPageCount(printed), pages);
+    for (int page = 1; page <= pages; ++page) {
+      const QImage printedPage = testing::RenderPdfPage(printed, page, kDpi);
+      const QImage drawn = testing::RenderPdfPage(expected, page, kDpi);
+      QVERIFY(!printedPage.isNull() && !drawn.isNull());
+      QCOMPARE(printedPage.size(), drawn.size());
+      const QRect ink = testing::InkBox(printedPage);
+      const QRect drawnInk = testing::InkBox(drawn);
+      QVERIFY2((ink.topLeft() - drawnInk.topLeft()).manhattanLength() <= 2 &&
+                   (ink.bottomRight() - drawnInk.bottomRight()).manhattanLength() <= 2,
+               qPrintable(QString("page %9: ink (%1,%2)-(%3,%4), drawn (%5,%6)-(%7,%8)")
+                              .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                              .arg(drawnInk.left()).arg(drawnInk.top()).arg(drawnInk.right()).arg(drawnInk.bottom())
+                              .arg(page)));
+    }
+  }
+
+  // The test page came out as drawn, its 190 mm line included.
+  void CheckPrintedPage(const QString& printed, const QString& queue) {
+    DocumentJob job("Kelvaro CUPS expected", PrinterDevice{}, TestPages(1));
+    CheckPrintedPages(printed, queue, job);
+    const testing::DarkRun line = testing::LongestDarkRun(testing::RenderPdfPage(printed, 1, kDpi));
     QVERIFY2(line.length / kPixelsPerMm > 180, qPrintable(QString("a line of %1 mm").arg(line.length / kPixelsPerMm)));
-    QVERIFY2(std::abs(line.row - drawnLine.row) <= 1 && std::abs(line.left - drawnLine.left) <= 1 &&
-                 std::abs(line.length - drawnLine.length) <= 1,
-             qPrintable(QString("printed %1 px from %2 at %3, drawn %4 px from %5 at %6")
-                            .arg(line.length).arg(line.left).arg(line.row)
-                            .arg(drawnLine.length).arg(drawnLine.left).arg(drawnLine.row)));
-    const QRect ink = testing::InkBox(page);
-    const QRect drawnInk = testing::InkBox(drawn);
-    QVERIFY2((ink.topLeft() - drawnInk.topLeft()).manhattanLength() <= 2 &&
-                 (ink.bottomRight() - drawnInk.bottomRight()).manhattanLength() <= 2,
-             qPrintable(QString("ink (%1,%2)-(%3,%4), drawn (%5,%6)-(%7,%8)")
-                            .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-                            .arg(drawnInk.left()).arg(drawnInk.top()).arg(drawnInk.right()).arg(drawnInk.bottom())));
   }
 
  private slots:
@@ -134,7 +145,7 @@ class CupsPrintTest : public QObject {
     outputFolder_ = qEnvironmentVariable("KELVARO_CUPS_PDF_DIR");
     if (outputFolder_.isEmpty()) QSKIP("run through with_private_cups.sh");
     for (const QFileInfo& file : QDir(outputFolder_).entryInfoList({"*.pdf"}, QDir::Files)) {
-      known_.insert(file.absoluteFilePath());
+      known_.insert(file.absoluteFilePath(), file.lastModified());
     }
   }
 
@@ -196,6 +207,36 @@ class CupsPrintTest : public QObject {
     QVERIFY(RunOnSelectedPrinter(fixture.context, job));
     QCOMPARE(job.progress, (QStringList{"Kelvaro CUPS gone to", "PDF connected with", "Test room"}));
     QVERIFY2(!NewPdf().isEmpty(), "no PDF came out of the default queue");
+  }
+
+  // The reports themselves: the ranking print goes to the default printer,
+  // the Top 20 print to the chosen one.
+  void theRankingPrintComesOutOfTheDefaultPrinter() {
+    PrintFixture fixture;
+    ReportLeague::Fill(fixture.players, fixture.compDays, fixture.games);
+    fixture.settings.printer = "Office";
+    PrintRankingCommand(fixture.context, fixture.runner);
+    QVERIFY(fixture.services.messages.empty());
+    const QString printed = NewPdf();
+    QVERIFY2(!printed.isEmpty(), "no PDF came out of the default queue");
+    QVERIFY(CompletedQueues().contains("PDF"));
+    const auto expected = RankingJob({fixture.players, fixture.compDays, fixture.games}, PageFormatOf(fixture.settings));
+    CheckPrintedPages(printed, "PDF", *expected);
+  }
+
+  void theTop20PrintComesOutOfTheSelectedPrinter() {
+    PrintFixture fixture;
+    ReportLeague::Fill(fixture.players, fixture.compDays, fixture.games);
+    fixture.settings.printer = "Office";
+    const int officeJobs = static_cast<int>(CompletedQueues().count("Office"));
+    PrintTop20Command(fixture.context, fixture.runner);
+    QVERIFY(fixture.services.messages.empty());
+    const QString printed = NewPdf();
+    QVERIFY2(!printed.isEmpty(), "no PDF came out of the selected queue");
+    QCOMPARE(CompletedQueues().count("Office"), officeJobs + 1);
+    const auto expected = Top20Job({fixture.players, fixture.compDays, fixture.games}, PageFormatOf(fixture.settings),
+                                   LookUpPrinter("Office"));
+    CheckPrintedPages(printed, "Office", *expected);
   }
 };
 

@@ -50,7 +50,7 @@ cleanup() {
     wait "$cupsd_pid" 2>/dev/null
   fi
   if [[ -d $out ]]; then
-    find "$out" -maxdepth 1 -type f -name 'Kelvaro_CUPS*' -newer "$root/started" -delete
+    find "$out" -maxdepth 1 -type f -name '*.pdf' -newer "$root/started" -delete
     $out_existed || rmdir "$out" 2>/dev/null
   fi
   rm -rf "$root"
