@@ -18,4 +18,10 @@ class DialogRunner {
 // The runner of the program: QDialog::exec.
 DialogRunner& ModalRunner();
 
+// A dialog about to open that has not chosen its focus control gets the
+// first one of its tab order, as if reached with Tab: an edit field there
+// opens with its text selected, so that what the user types replaces the
+// text shown (today's date, a margin, the pattern "*.*.*").
+void FocusFirstControl(QDialog& dialog);
+
 }  // namespace kelvaro

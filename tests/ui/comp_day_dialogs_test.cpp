@@ -90,6 +90,22 @@ class CompDayDialogsTest : public QObject {
     QCOMPARE(ReadStoredDay(0).entry.number, std::string("95030001"));
   }
 
+  // The date field opens with today's date selected: a date typed at once
+  // takes its place.
+  void newDayTakesADateTypedOverToday() {
+    CommandFixture f("19950312");
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(FocusedId(), 331);
+      TypeKeys(QStringLiteral("5.3.95"));
+      Type(&dialog, 332, QStringLiteral("Kegelhalle"));
+      Type(&dialog, 333, QStringLiteral("1"));
+      Click(&dialog, 1);
+    });
+    NewCompDayCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(StoredDate(0), std::string("19950305"));
+  }
+
   void cancelledNewDayChangesNothing() {
     CommandFixture f;
     f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });

@@ -12,7 +12,8 @@
 namespace kelvaro::testing {
 
 // Plays the user's part in the dialogs a command or a dialog runs: each Run
-// shows the dialog (not modally), waits until it is the active window and
+// gives the dialog its first focus control as the program's runner does,
+// shows it (not modally), waits until it is the active window and
 // hands it to the next scripted step, which works its controls and ends
 // it. A step that leaves its dialog open, and a dialog that no step was
 // scripted for, are rejected and counted, so that a test can check that
@@ -26,6 +27,7 @@ class ScriptedRunner : public DialogRunner {
   int Run(QDialog& dialog) override {
     ++runs;
     QPointer<QWidget> previous = QApplication::activeWindow();
+    FocusFirstControl(dialog);
     dialog.show();
     if (!QTest::qWaitForWindowActive(&dialog)) ++notActivated;
     if (steps_.empty()) {
