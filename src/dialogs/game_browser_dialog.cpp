@@ -1,5 +1,6 @@
 #include "dialogs/game_browser_dialog.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
 #include <utility>
@@ -65,10 +66,22 @@ GameBrowserDialog::GameBrowserDialog(CommandContext& context, DialogRunner& runn
   connect(ui_->compButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchDay);
   connect(ui_->playerButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchPlayer);
   connect(ui_->list, &QListWidget::itemDoubleClicked, this, &GameBrowserDialog::EditSelected);
+  ui_->list->installEventFilter(this);
   connect(ui_->ok, &QPushButton::clicked, this, &GameBrowserDialog::accept);
 }
 
 GameBrowserDialog::~GameBrowserDialog() = default;
+
+bool GameBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->list && event->type() == QEvent::KeyPress && SelectedLine() != nullptr) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      EditSelected();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 GameSearch GameBrowserDialog::TypedSearch() const {
   GameSearch search;
@@ -103,12 +116,14 @@ void GameBrowserDialog::Search() {
 }
 
 // The line goes where the list's order by text puts it.
-void GameBrowserDialog::AddLine(const GameRecord& game, const std::string& date) {
+QListWidgetItem* GameBrowserDialog::AddLine(const GameRecord& game, const std::string& date) {
   const QString line =
       FromAnsi(MatchingGameLine(game, date, context_.players.PlayerDisplayName(game.PlayerNumber())));
   int row = 0;
   while (row < ui_->list->count() && ui_->list->item(row)->text() < line) ++row;
-  ui_->list->insertItem(row, NumberedLine(game.GameNumber(), line));
+  QListWidgetItem* item = NumberedLine(game.GameNumber(), line);
+  ui_->list->insertItem(row, item);
+  return item;
 }
 
 void GameBrowserDialog::ShowCount() { ui_->count->setText(FromAnsi(TwoDigits(ui_->list->count()))); }
@@ -119,7 +134,8 @@ QListWidgetItem* GameBrowserDialog::SelectedLine() const {
 }
 
 // The changed game keeps a line, with its new score, when the search that
-// filled the list would still find it.
+// filled the list would still find it; that line stays selected. A line
+// that goes selects no other, so that Delete next never hits another game.
 void GameBrowserDialog::EditSelected() {
   QListWidgetItem* line = SelectedLine();
   if (line == nullptr) return;
@@ -141,8 +157,9 @@ void GameBrowserDialog::EditSelected() {
   games.Close();
 
   delete line;
+  ui_->list->clearSelection();
   const std::string date = entry.Text(GameEntry::kDayDate);
-  if (shown_.Matches(changed, date)) AddLine(changed, date);
+  if (shown_.Matches(changed, date)) ui_->list->setCurrentItem(AddLine(changed, date));
   ShowCount();
   NotifyGamesChanged(context_, changed.CompDayNumber());
 }
@@ -164,6 +181,7 @@ void GameBrowserDialog::DeleteSelected() {
   if (!found) return;
 
   delete line;
+  ui_->list->clearSelection();
   ShowCount();
   NotifyGamesChanged(context_, day);
 }

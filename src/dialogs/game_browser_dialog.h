@@ -20,7 +20,8 @@ struct CommandContext;
 // day and round, one line per game sorted by game number, and changes (in
 // the game dialog) or deletes the game of the selected line. Every change
 // is written to the games table at once and sent out as the refresh
-// notice of the game's day.
+// notice of the game's day. A double-click on a line, or Enter on it,
+// edits its game.
 class GameBrowserDialog : public QDialog {
   Q_OBJECT
 
@@ -28,10 +29,14 @@ class GameBrowserDialog : public QDialog {
   GameBrowserDialog(CommandContext& context, DialogRunner& runner);
   ~GameBrowserDialog() override;
 
+ protected:
+  // Enter on a selected line of the list edits it instead of searching.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   GameSearch TypedSearch() const;
   void Search();
-  void AddLine(const GameRecord& game, const std::string& date);
+  QListWidgetItem* AddLine(const GameRecord& game, const std::string& date);
   void ShowCount();
   QListWidgetItem* SelectedLine() const;
   void EditSelected();

@@ -308,6 +308,8 @@ class GameBrowserDialogTest : public QObject {
     Click(dialog.get(), 151);
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030103"}));
+    // No other line takes over the selection, so that Delete hits nothing.
+    QVERIFY(SelectedRows(dialog.get(), 375).isEmpty());
     QCOMPARE(Text(dialog.get(), 376), QStringLiteral("02"));
     QCOMPARE(f.notices, std::vector<std::int32_t>{94030002});
     QCOMPARE(BrowserFixture::StoredGame("94030102").CompDayNumber(), std::string("94030002"));
@@ -331,6 +333,7 @@ class GameBrowserDialogTest : public QObject {
                                            "94030102   94030001   05.03.1994   02     090       Anna Berger",
                                            "94030103   94030001   05.03.1994   01     300       Jan Cerny",
                                        }));
+    QCOMPARE(SelectedRows(dialog.get(), 375), QList<int>{0});
     QCOMPARE(Text(dialog.get(), 376), QStringLiteral("03"));
     QCOMPARE(f.notices, std::vector<std::int32_t>{94030001});
     const GameRecord stored = BrowserFixture::StoredGame("94030101");
@@ -389,6 +392,23 @@ class GameBrowserDialogTest : public QObject {
     QVERIFY(f.runner.AllPlayed());
   }
 
+  // Enter on a selected line edits it, as a double-click does; the list
+  // stays as it was.
+  void enterOnALineEditsIt() {
+    BrowserFixture f;
+    auto dialog = f.Open();
+    ShowDayAndSelect(dialog.get(), "94030103");
+    f.runner.Then([](QDialog& game) {
+      QCOMPARE(Text(&game, 220), QStringLiteral("94030103"));
+      Click(&game, 2);
+    });
+    QCOMPARE(FocusedId(), 375);
+    PressKey(Qt::Key_Return);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030102", "94030103"}));
+    QCOMPARE(SelectedRows(dialog.get(), 375), QList<int>{2});
+  }
+
   void editAndDeleteNeedASelectedLine() {
     BrowserFixture f;
     auto dialog = f.Open();
@@ -427,6 +447,7 @@ class GameBrowserDialogTest : public QObject {
     QCOMPARE(question.buttons, Services::Buttons::YesNo);
     if (deleted) {
       QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030102"}));
+      QVERIFY(SelectedRows(dialog.get(), 375).isEmpty());
       QCOMPARE(Text(dialog.get(), 376), QStringLiteral("02"));
       QCOMPARE(f.notices, std::vector<std::int32_t>{94030002});
       QCOMPARE(BrowserFixture::StoredGame("94030104").GameNumber(), std::string());
