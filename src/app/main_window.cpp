@@ -100,7 +100,8 @@ void KVWindow::UpdateActions() {
 }
 
 // The window popup ends with one item per open child window, the active
-// one checked; choosing one activates it.
+// one checked; choosing one activates it, and restores it when it lies
+// minimised as an icon.
 void KVWindow::UpdateWindowList() {
   UpdateActions();
   qDeleteAll(windowList_);
@@ -116,7 +117,9 @@ void KVWindow::UpdateWindowList() {
     action->setCheckable(true);
     action->setChecked(window == mdiArea_->activeSubWindow());
     connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
-      if (window) mdiArea_->setActiveSubWindow(window);
+      if (!window) return;
+      if (window->isMinimized()) window->showNormal();
+      mdiArea_->setActiveSubWindow(window);
     });
     windowList_ << action;
   }

@@ -206,6 +206,60 @@ class MainWindowTest : public QObject {
     QVERIFY(first->geometry().intersects(second->geometry()));
     QCOMPARE(first->pos(), QPoint(0, 0));
     QVERIFY(second->x() > first->x() && second->y() > first->y());
+    // Windows without a size of their own still get a useful one, and the
+    // front-most stays in front.
+    QCOMPARE(first->size(), second->size());
+    QVERIFY(first->height() >= space.height() / 2);
+    QCOMPARE(second->geometry().bottomRight(), space.bottomRight());
+    QCOMPARE(window.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), second);
+  }
+
+  // A minimised child keeps its icon in view: tiling and cascading arrange
+  // the others above the row of icons, also one that was maximised.
+  void tileAndCascadeLeaveTheIconsFree() {
+    Fixture fixture;
+    FakeServices& services = fixture.services;
+    KVWindow window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMdiSubWindow* icon = AddChild(window, "Icon");
+    QMdiSubWindow* first = AddChild(window, "First");
+    QMdiSubWindow* second = AddChild(window, "Second");
+    icon->showMinimized();
+    second->showMaximized();
+    const QRect space = window.MdiArea()->viewport()->rect();
+
+    Command(window, 24336)->trigger();
+    QVERIFY(!second->isMaximized());
+    QCOMPARE(icon->geometry().bottom(), space.bottom());
+    QVERIFY(!first->geometry().intersects(icon->geometry()));
+    QVERIFY(!second->geometry().intersects(icon->geometry()));
+    QCOMPARE(first->geometry().united(second->geometry()), space.adjusted(0, 0, 0, -icon->height()));
+
+    Command(window, 24337)->trigger();
+    QVERIFY(!first->geometry().intersects(icon->geometry()));
+    QVERIFY(!second->geometry().intersects(icon->geometry()));
+    QVERIFY(icon->isMinimized());
+  }
+
+  // Cascading more windows than fit into half the height starts a new
+  // stack at the top instead of pushing them out of the area.
+  void aLongCascadeStartsAgainAtTheTop() {
+    Fixture fixture;
+    FakeServices& services = fixture.services;
+    KVWindow window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QMdiSubWindow*> children;
+    for (int i = 0; i < 20; ++i) children << AddChild(window, QString("Child %1").arg(i));
+    Command(window, 24337)->trigger();
+    const QRect space = window.MdiArea()->viewport()->rect();
+    int atTheTop = 0;
+    for (QMdiSubWindow* child : children) {
+      QVERIFY(space.contains(child->geometry()));
+      if (child->pos() == QPoint(0, 0)) ++atTheTop;
+    }
+    QVERIFY(atTheTop >= 2);
   }
 
   void arrangeIconsLinesUpTheMinimisedChildrenAtTheBottom() {
@@ -259,6 +313,13 @@ class MainWindowTest : public QObject {
 
     window.findChild<QAction*>("window1")->trigger();
     QCOMPARE(window.MdiArea()->activeSubWindow(), first);
+    // An icon chosen from the list opens again.
+    first->showMinimized();
+    window.MdiArea()->setActiveSubWindow(second);
+    emit WindowMenu(window)->aboutToShow();
+    window.findChild<QAction*>("window1")->trigger();
+    QCOMPARE(window.MdiArea()->activeSubWindow(), first);
+    QVERIFY(!first->isMinimized());
 
     second->close();
     QTRY_COMPARE(window.MdiArea()->subWindowList().size(), 1);
