@@ -10,13 +10,16 @@
 
 namespace kelvaro {
 
-void PreviewJob(PrintJob& job, QPrinter& printer, QWidget* owner, DialogRunner& runner) {
+void PreviewJob(PrintJob& job, QPrinter& printer, const QPageLayout& pdfSheet, QWidget* owner, DialogRunner& runner) {
   const QString title = FromAnsi(job.Title());
   printer.setDocName(title);
   QPrintPreviewDialog preview(&printer, owner);
   preview.setObjectName("PrintPreviewDialog");
   preview.setWindowTitle(title);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&job, &title](QPrinter* target) {
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&job, &title, &pdfSheet](QPrinter* target) {
+    // Qt's print dialog gives "Print to File (PDF)" the paper of the locale,
+    // which is not the sheet the pages were laid out for.
+    if (target->outputFormat() == QPrinter::PdfFormat) target->setPageLayout(pdfSheet);
     PrintContext context(*target, title, PrintDestination{target->printerName(), QString()});
     if (context.Ok()) RunJob(job, context, nullptr);
   });

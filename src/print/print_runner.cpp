@@ -28,14 +28,15 @@ bool RunIntoPdf(CommandContext& context, PrintJob& job) {
 
 bool RunInPreview(CommandContext& context, PrintJob& job, const PrinterDevice& device, DialogRunner& runner) {
   const QPrinterInfo installed = QPrinterInfo::printerInfo(FromAnsi(device.deviceName));
+  const QPageLayout pdfSheet = PdfPageLayout(PageFormatOf(context.settings));
   if (!installed.isNull()) {
     QPrinter printer(installed, QPrinter::HighResolution);
-    PreviewJob(job, printer, context.parent, runner);
+    PreviewJob(job, printer, pdfSheet, context.parent, runner);
   } else {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageLayout(PdfPageLayout(PageFormatOf(context.settings)));
-    PreviewJob(job, printer, context.parent, runner);
+    printer.setPageLayout(pdfSheet);
+    PreviewJob(job, printer, pdfSheet, context.parent, runner);
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTimer>
 #include <QtTest>
 
@@ -189,6 +190,38 @@ class PrintRunnerTest : public QObject {
     QCOMPARE(caption, QString("Report : 95030002"));
     QVERIFY(fixture.services.messages.empty());
     QVERIFY(!ProgressDialogOf(fixture.window));
+  }
+
+  // Printing from the preview "to File (PDF)": Qt's print dialog leaves the
+  // paper of the locale on the printer, the PDF still gets the page format.
+  void aPdfPrintedFromThePreviewHasThePageFormatSheet() {
+    PrintFixture fixture;
+    fixture.context.print.preview = true;
+    fixture.settings.width = 2100;
+    fixture.settings.length = 2950;
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preview.pdf");
+    DocumentJob job("Top 20", PrinterDevice{}, TestPages(2));
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      auto* widget = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+      if (!widget || widget->pageCount() == 0) return;
+      poll.stop();
+      // What the print dialog leaves behind for "Print to File (PDF)".
+      QPrinter* printer = preview->printer();
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+      printer->setOutputFileName(file);
+      widget->print();
+      preview->accept();
+    });
+    poll.start(20);
+    QVERIFY(RunOnSelectedPrinter(fixture.context, job));
+    QCOMPARE(PdfPageCount(file), 2);
+    const QSizeF size = testing::PdfPageSizeMm(file);
+    QVERIFY2(std::abs(size.width() - 210) < 0.5 && std::abs(size.height() - 295) < 0.5,
+             qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
   }
 };
 
