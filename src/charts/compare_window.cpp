@@ -5,6 +5,7 @@
 
 #include "app/command_context.h"
 #include "app/services.h"
+#include "charts/child_windows.h"
 #include "charts/comparison_drawing.h"
 #include "paint/colors.h"
 
@@ -13,6 +14,7 @@ CompareWindow::CompareWindow(ComparisonTable table, Services& services, QWidget*
     : ChartWindow("CompareWindow", "Compare Players", services, parent), table_(std::move(table)) {
   SetBackground(kWhite);
   SetScroller(kScrollUnit, table_.scrollRange);
+  resize(kWidth, kHeight);
 }
 
 void CompareWindow::Draw(DeviceContext& dc, const QRect& area) { DrawComparisonTable(dc, table_, area); }
@@ -25,7 +27,7 @@ void ComparePlayersCommand(CommandContext& context) {
     window = new CompareWindow(LayOutComparison(BuildComparisonRows(context.games), context.players),
                                context.services);
   }
-  context.mdiArea->addSubWindow(window)->showMaximized();
+  AddChildWindow(*context.mdiArea, window)->showMaximized();
 }
 
 }  // namespace kelvaro

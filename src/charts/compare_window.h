@@ -15,6 +15,9 @@ class CompareWindow : public ChartWindow {
 
  public:
   static constexpr int kScrollUnit = 50;
+  // Its size when it is not maximised, the competition-day chart's.
+  static constexpr int kWidth = 620;
+  static constexpr int kHeight = 430;
 
   CompareWindow(ComparisonTable table, Services& services, QWidget* parent = nullptr);
 
@@ -28,7 +31,7 @@ class CompareWindow : public ChartWindow {
 };
 
 // "&Compare Player...": builds the table of all players, with the wait
-// cursor showing, and opens it maximised.
+// cursor showing, and opens it maximised at 0,0 in its size.
 void ComparePlayersCommand(CommandContext& context);
 
 }  // namespace kelvaro

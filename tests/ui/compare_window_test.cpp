@@ -205,6 +205,10 @@ class CompareWindowTest : public QObject {
     QCOMPARE(window->Table().rows[0].name, ". ");
     QCOMPARE(window->Table().rows[1].name, "A. Berger");
     QCOMPARE(window->Table().rows[1].cells[4].text, "100.00");
+    // Restored, it keeps a window's default size instead of a bare title bar.
+    children[0]->showNormal();
+    QCOMPARE(window->size(), QSize(CompareWindow::kWidth, CompareWindow::kHeight));
+    QCOMPARE(children[0]->pos(), QPoint(0, 0));
   }
 };
 
