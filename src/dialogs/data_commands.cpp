@@ -60,28 +60,32 @@ void EditCompDayCommand(CommandContext& context, DialogRunner& runner) {
   runner.Run(dialog);
 }
 
+// One game dialog for the whole series: each accepted game is appended and
+// the next one shown with the same day and round, until Cancel.
 void NewGameCommand(CommandContext& context, DialogRunner& runner) {
-  std::string compDayNumber;
-  std::string round;
-  for (;;) {
+  const auto nextEntry = [&](const std::string& compDayNumber, const std::string& round) -> std::optional<GameEntry> {
     const auto number = NewNumber(context, [&] { return context.games.NewGameNumber(); });
-    if (!number) return;
+    if (!number) return std::nullopt;
     GameEntry entry;
     entry.SetText(GameEntry::kGameNumber, *number);
     entry.SetText(GameEntry::kCompDayNumber, compDayNumber);
     entry.SetText(GameEntry::kRound, round);
-    GameDialog dialog(context.players, context.compDays, context.services, runner, context.parent);
-    dialog.setEntry(entry);
-    if (runner.Run(dialog) != QDialog::Accepted) return;
-    const GameEntry accepted = dialog.entry();
+    return entry;
+  };
+  const std::optional<GameEntry> first = nextEntry({}, {});
+  if (!first) return;
+  GameDialog dialog(context.players, context.compDays, context.services, runner, context.parent);
+  dialog.setEntry(*first);
+  dialog.SetNextGame([&](const GameEntry& accepted) {
     const GameRecord game = GameRecord::FromEntry(accepted);
     context.games.OpenForWrite();
     context.games.AppendRecord(game.RecordOf());
     context.games.Close();
-    compDayNumber = accepted.Text(GameEntry::kCompDayNumber);
-    round = accepted.Text(GameEntry::kRound);
+    const std::string compDayNumber = accepted.Text(GameEntry::kCompDayNumber);
     NotifyGamesChanged(context, compDayNumber);
-  }
+    return nextEntry(compDayNumber, accepted.Text(GameEntry::kRound));
+  });
+  runner.Run(dialog);
 }
 
 }  // namespace kelvaro

@@ -20,8 +20,9 @@ void EditPlayerCommand(CommandContext& context, DialogRunner& runner = ModalRunn
 void NewCompDayCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
 // "Edit C&ompetition Day..." (2003): the competition-day browser, dialog 1004.
 void EditCompDayCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
-// "New &Game..." (2005): the game dialog again and again, each stored game
-// followed by the next with the same day and round, until Cancel.
+// "New &Game..." (2005): the game dialog, game after game: each stored
+// game is followed in the same window by the next one with the same day
+// and round, until Cancel.
 void NewGameCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
 
 }  // namespace kelvaro

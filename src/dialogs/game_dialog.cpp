@@ -167,6 +167,12 @@ void GameDialog::accept() {
     if (fieldsAccepted) services_.Beep();
     return;
   }
+  if (nextGame_) {
+    if (const std::optional<GameEntry> next = nextGame_(entry())) {
+      setEntry(*next);
+      return;
+    }
+  }
   QDialog::accept();
 }
 

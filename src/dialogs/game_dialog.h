@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "records/game_record.h"
 
@@ -39,6 +41,13 @@ class GameDialog : public QDialog {
   // Whether frame 1..10 is marked as refused by the last Ok.
   bool IsFrameMarked(int frame) const;
 
+  // Game after game in one open window: an accepted Ok hands the game to
+  // `next`, which stores it and gives the entry of the next game to show,
+  // or nothing to end the dialog (accepted). The window never closes
+  // between two games, so that nothing typed right after Enter goes astray.
+  using NextGame = std::function<std::optional<GameEntry>(const GameEntry& accepted)>;
+  void SetNextGame(NextGame next) { nextGame_ = std::move(next); }
+
   void accept() override;
 
  protected:
@@ -57,6 +66,7 @@ class GameDialog : public QDialog {
   CompDayTable& compDays_;
   Services& services_;
   DialogRunner& runner_;
+  NextGame nextGame_;
 };
 
 }  // namespace kelvaro

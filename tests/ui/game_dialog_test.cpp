@@ -389,12 +389,15 @@ class GameDialogTest : public QObject {
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
   }
 
-  // A whole evening's game at the keyboard: the day, round and player
-  // numbers, then only the balls and Enter twice; the next game opens with
-  // the next number and the same day and round.
-  void newGameTypedAtTheKeyboardIsStored() {
+  // A whole evening at the keyboard: the day, round and player numbers,
+  // then only the balls and Enter twice; the next game shows at once in
+  // the same open window, with the next number and the same day and
+  // round, so that what is typed right after Enter counts for it.
+  void newGamesTypedAtTheKeyboardAreStored() {
     GameFixture f;
-    f.runner.Then([](QDialog& dialog) {
+    std::vector<std::int32_t> notices;
+    f.context.gamesChanged = [&](std::int32_t day) { notices.push_back(day); };
+    f.runner.Then([&](QDialog& dialog) {
       QCOMPARE(Text(&dialog, 220), QStringLiteral("94030001"));
       QCOMPARE(FocusedId(), 161);
       PressKey(Qt::Key_Tab);
@@ -409,32 +412,31 @@ class GameDialogTest : public QObject {
       TypeKeys(QStringLiteral("X7/9-X-88/-6XXX81"));
       PressKey(Qt::Key_Return);
       QCOMPARE(Text(&dialog, 252), QStringLiteral("167"));
-      QVERIFY(dialog.isVisible());
       PressKey(Qt::Key_Return);
-    });
-    f.runner.Then([](QDialog& dialog) {
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(notices, std::vector<std::int32_t>{94030001});
+
       QCOMPARE(Text(&dialog, 220), QStringLiteral("94030002"));
       QCOMPARE(Text(&dialog, 221), QStringLiteral("94030001"));
       QCOMPARE(Text(&dialog, 222), QStringLiteral("15.03.1994"));
       QCOMPARE(Text(&dialog, 225), QStringLiteral("2"));
       QCOMPARE(Text(&dialog, 226), QString());
+      QCOMPARE(Text(&dialog, 227), QString());
       QCOMPARE(Text(&dialog, 231), QString());
+      QCOMPARE(Text(&dialog, 252), QString());
       QCOMPARE(FocusedId(), 226);
       TypeKeys(QStringLiteral("117"));
       PressKey(Qt::Key_Tab);
       TypeKeys(QStringLiteral("xxxxxxxxx9/x"));
       PressKey(Qt::Key_Return);
       PressKey(Qt::Key_Return);
-    });
-    f.runner.Then([](QDialog& dialog) {
+
       QCOMPARE(Text(&dialog, 220), QStringLiteral("94030003"));
       PressKey(Qt::Key_Escape);
     });
-    std::vector<std::int32_t> notices;
-    f.context.gamesChanged = [&](std::int32_t day) { notices.push_back(day); };
     NewGameCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(f.runner.runs, 3);
+    QCOMPARE(f.runner.runs, 1);
 
     const std::vector<GameRecord> games = f.StoredGames();
     QCOMPARE(games.size(), std::size_t{2});
@@ -446,9 +448,38 @@ class GameDialogTest : public QObject {
     QCOMPARE(games[0].CellText(1, 0), std::string("X"));
     QCOMPARE(games[0].CellText(2, 1), std::string("/"));
     QCOMPARE(games[0].CellText(11, 0), std::string("1"));
+    QCOMPARE(games[1].GameNumber(), std::string("94030002"));
     QCOMPARE(games[1].PlayerNumber(), std::string("94040117"));
     QCOMPARE(games[1].Score(), std::string("279"));
     QCOMPARE(notices, (std::vector<std::int32_t>{94030001, 94030001}));
+  }
+
+  // The game stored last used the month's last number: the error shows and
+  // the series ends.
+  void aSeriesEndsWhenTheMonthHasNoNumberLeft() {
+    GameFixture f;
+    GameRecord last = GameRecord::FromEntry(MakeEntry("94030001", "1", "94030017"));
+    last.SetGameNumber("94039998");
+    f.games.OpenForWrite();
+    f.games.AppendRecord(last.RecordOf());
+    f.games.Close();
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(Text(&dialog, 220), QStringLiteral("94039999"));
+      Type(&dialog, 221, QStringLiteral("94030001"));
+      Type(&dialog, 225, QStringLiteral("1"));
+      Type(&dialog, 226, QStringLiteral("17"));
+      Type(&dialog, 231, QStringLiteral("X"));
+      TypeKeys(QStringLiteral("XXXXXXXXXXX"));
+      Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, 252), QStringLiteral("300"));
+      Click(&dialog, 1);
+    });
+    NewGameCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(f.StoredGames().size(), std::size_t{2});
+    QCOMPARE(f.StoredGames()[1].GameNumber(), std::string("94039999"));
+    QCOMPARE(f.services.messages.size(), std::size_t{1});
+    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Error"));
   }
 
   void cancelledNewGameStoresNothing() {
