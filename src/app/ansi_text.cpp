@@ -1,5 +1,6 @@
 #include "app/ansi_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelvaro {
@@ -11,6 +12,15 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The Windows-1252 byte of a character, or -1 when there is none.
+int AnsiByte(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u < 0x100)) return u;
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] == u) return static_cast<int>(0x80 + i);
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -28,18 +38,14 @@ std::string ToAnsi(const QString& text) {
   std::string result;
   result.reserve(static_cast<std::size_t>(text.size()));
   for (QChar ch : text) {
-    const char16_t u = ch.unicode();
-    char byte = '?';
-    if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-      byte = static_cast<char>(u);
-    } else {
-      for (std::size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == u) byte = static_cast<char>(0x80 + i);
-      }
-    }
-    result += byte;
+    const int byte = AnsiByte(ch.unicode());
+    result += byte < 0 ? '?' : static_cast<char>(byte);
   }
   return result;
+}
+
+bool FitsAnsi(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar ch) { return AnsiByte(ch.unicode()) >= 0; });
 }
 
 }  // namespace kelvaro

@@ -11,5 +11,7 @@ namespace kelvaro {
 QString FromAnsi(std::string_view text);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string ToAnsi(const QString& text);
+// Whether Windows-1252 holds every character of the text.
+bool FitsAnsi(const QString& text);
 
 }  // namespace kelvaro

@@ -1,5 +1,6 @@
 #include "dialogs/checked_fields.h"
 
+#include <QValidator>
 #include <algorithm>
 
 #include "app/ansi_text.h"
@@ -8,6 +9,17 @@
 #include "storage/today.h"
 
 namespace kelvaro {
+namespace {
+
+class TableTextValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override { return FitsAnsi(input) ? Acceptable : Invalid; }
+};
+
+}  // namespace
+
+CheckedField::CheckedField(QWidget* parent) : QLineEdit(parent) { setValidator(new TableTextValidator(this)); }
 
 bool RequiredTextField::CanClose() { return !text().isEmpty(); }
 

@@ -8,12 +8,15 @@ namespace kelvaro {
 class Services;
 
 // An edit field with a close check: its dialog closes with Ok only when
-// every checked field accepts its text (see FieldsCanClose).
+// every checked field accepts its text (see FieldsCanClose). What it holds
+// goes into a table, so it takes only characters the tables can hold (those
+// of Windows-1252): another typed or pasted character is refused, as a
+// character past the field's length is, instead of being stored as '?'.
 class CheckedField : public QLineEdit {
   Q_OBJECT
 
  public:
-  using QLineEdit::QLineEdit;
+  explicit CheckedField(QWidget* parent = nullptr);
 
   // True accepts. A field may rewrite its text while it checks.
   virtual bool CanClose() = 0;

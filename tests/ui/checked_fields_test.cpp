@@ -21,6 +21,21 @@ class CheckedFieldsTest : public QObject {
     QCOMPARE(field.text(), QStringLiteral(" "));
   }
 
+  // The tables hold Windows-1252: a character beyond it is refused as it
+  // is typed or pasted, so that nothing is stored as '?'.
+  void aCharacterTheTablesCannotHoldIsRefused() {
+    RequiredTextField field;
+    for (const QString& typed : {QStringLiteral("\u0141"), QStringLiteral("ukasz \u00e9\u20ac")}) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+      QApplication::sendEvent(&field, &key);
+    }
+    QCOMPARE(field.text(), QStringLiteral("ukasz \u00e9\u20ac"));
+    field.insert(QStringLiteral("W\u00f3jcik \u0160e\u0107"));
+    QCOMPARE(field.text(), QStringLiteral("ukasz \u00e9\u20ac"));
+    field.insert(QStringLiteral(" W\u00f3jcik"));
+    QCOMPARE(field.text(), QStringLiteral("ukasz \u00e9\u20ac W\u00f3jcik"));
+  }
+
   void dateFieldShowsTheRewrittenDate() {
     FixedToday today("19940315");
     DateField field;
