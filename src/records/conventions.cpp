@@ -1,5 +1,6 @@
 #include "records/conventions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -140,6 +141,24 @@ int ExpandTwoDigitYear(int twoDigits, int currentYear) {
   const int earliest = currentYear - 79;
   const int year = earliest - earliest % 100 + twoDigits;
   return year < earliest ? year + 100 : year;
+}
+
+bool IsCalendarDate(int year, int month, int day) {
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool IsStoredDate(std::string_view stored) {
+  if (stored.size() != 8 || !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  auto number = [&](std::size_t at, std::size_t length) {
+    int value = 0;
+    for (std::size_t i = at; i < at + length; ++i) value = value * 10 + (stored[i] - '0');
+    return value;
+  };
+  return IsCalendarDate(number(0, 4), number(4, 2), number(6, 2));
 }
 
 int CompareDates(std::string_view a, std::string_view b) {

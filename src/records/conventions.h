@@ -56,6 +56,11 @@ std::string YearBefore(std::string_view displayed);
 // to 20 after the current year that ends in them (in 2026: 47 is 1947, 26 is
 // 2026, 46 is 2046).
 int ExpandTwoDigitYear(int twoDigits, int currentYear);
+// A day of the Gregorian calendar: month 1-12 and a day of that month
+// (29 February in years divisible by 4, except centuries not divisible by 400).
+bool IsCalendarDate(int year, int month, int day);
+// Eight digits "YYYYMMDD" naming a calendar date.
+bool IsStoredDate(std::string_view stored);
 // -1, 0 or 1 as displayed date a is earlier than, equal to or later than b.
 int CompareDates(std::string_view a, std::string_view b);
 // A pattern "D.M.Y" whose parts may be "*"; day and month of one or two

@@ -85,6 +85,19 @@ TEST(Conventions, TwoDigitYearsFallInTheHundredYearsAroundToday) {
   for (const auto& c : cases) EXPECT_EQ(ExpandTwoDigitYear(c.digits, c.currentYear), c.year) << c.digits << " in " << c.currentYear;
 }
 
+TEST(Conventions, CalendarDatesFollowTheGregorianRule) {
+  const struct {
+    const char* stored;
+    bool exists;
+  } cases[] = {
+      {"20240229", true},  {"20230229", false}, {"19000229", false}, {"20000229", true},  {"19800231", false},
+      {"19959999", false}, {"19800131", true},  {"19800430", true},  {"19800431", false}, {"19801231", true},
+      {"19800100", false}, {"19801301", false}, {"19800001", false}, {"00000101", false}, {"1980013", false},
+      {"1980O131", false}, {"", false},         {"198001311", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsStoredDate(c.stored), c.exists) << c.stored;
+}
+
 TEST(Conventions, DateMatches) {
   FixedToday today("19950101");
   const struct {
