@@ -79,6 +79,11 @@ std::vector<DbfField> PlayerTable::Schema() {
 }
 
 PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}, std::move(fileName), Schema()) {
+  ReloadPlayers();
+}
+
+void PlayerTable::ReloadPlayers() {
+  players_.clear();
   if (!table_.Open()) return;
   std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
   for (std::int32_t index = 0; index < table_.RecordCount(); ++index) {
@@ -171,10 +176,10 @@ std::vector<char> PlayerTable::RecordOf(const PlayerEntry& entry) const {
 
 void PlayerTable::AddPlayer(const PlayerEntry& entry) {
   const PlayerEntry fitted = Fitted(entry);
-  Insert(fitted);
   table_.OpenForWrite();
   table_.AppendRecord(RecordOf(fitted));
   table_.Close();
+  Insert(fitted);
 }
 
 void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {

@@ -91,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedWrite{"ShortAppendOnAFullDisk", DiskFullDuringWriteTo("T.DBF", 3), 1},
                       FailedWrite{"HeaderAtTheClose", FailCall(3), 2},
                       FailedWrite{"ShortHeaderOnAFullDisk",
-                                  [](int number, const FileCall& call) {
+                                  [](int number, const FileCall&) {
                                     return number == 3 ? FileFault{0, 6} : number == 4 ? FileFault{EIO} : FileFault{};
                                   },
                                   2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DbfTable, AWriteOnAFullDiskSaysTheDiskIsFull) {
   TwoRecords t;
