@@ -156,6 +156,13 @@ std::string BackupInfo::When() const {
          name.substr(11, 2) + ":" + name.substr(13, 2);
 }
 
+std::string BackupSummary(const BackupInfo& backup) {
+  const std::string made = backup.command.empty() ? backup.name : backup.command;
+  if (!backup.Sound()) return made + ": damaged (" + backup.damage + ")";
+  return made + ": " + std::to_string(backup.players) + " players, " + std::to_string(backup.days) +
+         " competition days, " + std::to_string(backup.games) + " games";
+}
+
 BackupInfo MakeBackup(const fs::path& folder, std::string_view command) {
   const fs::path backups = folder / kBackupFolderName;
   if (!MakeFolder(backups)) CannotBackUp("the folder " + backups.string() + " cannot be made", errno);

@@ -33,6 +33,11 @@ struct BackupInfo {
   std::string When() const;
 };
 
+// "import 95030002.kvf: 12 players, 3 competition days, 120 games", or for
+// a damaged backup "import 95030002.kvf: damaged (GAMES.DBF does not match
+// the manifest)".
+std::string BackupSummary(const BackupInfo& backup);
+
 inline constexpr const char* kBackupFolderName = "backup";
 inline constexpr std::size_t kBackupsKept = 10;
 
