@@ -31,6 +31,8 @@ enum CommandNumber : int {
   kPrintRanking = 2025,
   kCompDayChart = 2026,
   kPrintReport = 2027,
+  // Beyond the menu of the description: the last item of "&Misc".
+  kRestoreBackup = 2031,
   // The commands of the window popup, with the numbers the desktop gives them.
   kArrangeIcons = 24335,
   kTile = 24336,

@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/command_number.h"
+#include "app/restore_backup_dialog.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "app/window_commands.h"
@@ -34,6 +35,7 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kPlayerRanking, [](CommandContext& context) { PlayerRankingCommand(context); }},
       {kTop20, [](CommandContext& context) { Top20Command(context); }},
       {kValidateDatabase, ValidateDatabaseCommand},
+      {kRestoreBackup, [](CommandContext& context) { RestoreBackupCommand(context); }},
       {kExportCompDays, [](CommandContext& context) { ExportCompDaysCommand(context); }},
       {kImportCompDays, ImportCompDaysCommand},
       {kDisplayGames, [](CommandContext& context) { DisplayGamesCommand(context); }},

@@ -8,12 +8,14 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "app/ansi_text.h"
 #include "app/chart_font.h"
 #include "app/command_context.h"
 #include "app/command_number.h"
 #include "app/command_table.h"
 #include "app/menu.h"
 #include "app/refresh_notice.h"
+#include "app/services.h"
 #include "app/settings_file.h"
 #include "app/svg_image.h"
 #include "app/tables.h"
@@ -28,8 +30,8 @@ bool IsWindowCommand(int number) {
 
 }  // namespace
 
-KVWindow::KVWindow(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), mdiArea_(new QMdiArea(this)) {
+KVWindow::KVWindow(Services& services, std::filesystem::path folder, QWidget* parent)
+    : QMainWindow(parent), services_(services), folder_(std::move(folder)), mdiArea_(new QMdiArea(this)) {
   setObjectName("KVWindow");
   setWindowTitle(kTitle);
   setWindowIcon(SvgIcon(kProgramIcon));
@@ -38,7 +40,7 @@ KVWindow::KVWindow(Services& services, QWidget* parent)
   move(0, 0);
   resize(640, 480);
 
-  tables_ = std::make_unique<Tables>();
+  tables_ = folder_.empty() ? std::make_unique<Tables>() : std::make_unique<Tables>(folder_);
   settings_ = LoadSettings();
   font_ = std::make_unique<ChartFont>(services_, this,
                                       QStringList{QCoreApplication::applicationDirPath(), QDir::currentPath()});
@@ -56,9 +58,27 @@ KVWindow::~KVWindow() {
 }
 
 void KVWindow::SetUp() {
+  TellWhatWasUndone();
   CommandContext context = Context();
   OpenMostRecentDayWindow(context);
   RunCommand(kAbout);
+}
+
+void KVWindow::ReopenTables() {
+  // The child windows borrow the tables, so they go before them.
+  qDeleteAll(mdiArea_->subWindowList());
+  const std::filesystem::path folder = tables_->Folder();
+  tables_.reset();
+  tables_ = std::make_unique<Tables>(folder);
+  TellWhatWasUndone();
+  CommandContext context = Context();
+  OpenMostRecentDayWindow(context);
+  UpdateActions();
+}
+
+void KVWindow::TellWhatWasUndone() {
+  if (const auto& undone = tables_->Undone())
+    services_.Message(this, FromAnsi(UndoneMessage(*undone)), "Kelvaro", Services::Icon::Information);
 }
 
 void KVWindow::CreateMenu() {
@@ -141,7 +161,9 @@ CommandContext KVWindow::Context() {
                         .services = services_,
                         .mdiArea = mdiArea_,
                         .gamesChanged = [this](std::int32_t compDayNumber) { RefreshNotice(compDayNumber); },
-                        .print = PrintOptions{.preview = printPreview_->isChecked(), .pdfFolder = {}}};
+                        .print = PrintOptions{.preview = printPreview_->isChecked(), .pdfFolder = {}},
+                        .dataFolder = tables_->Folder(),
+                        .reopenTables = [this] { ReopenTables(); }};
 }
 
 void KVWindow::RefreshNotice(std::int32_t compDayNumber) {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -26,10 +27,10 @@ class KVWindow : public QMainWindow {
  public:
   static constexpr const char* kTitle = "Rezovuz Iraziruze vav Uvaziva";
 
-  // Builds the tables over the data folder of the working directory (throws
-  // TableError when one cannot be used), reads the settings and makes the
-  // chart font available.
-  explicit KVWindow(Services& services, QWidget* parent = nullptr);
+  // Builds the tables over the data folder `folder`, or DATEN in the working
+  // directory when it is empty (throws TableError when one cannot be used),
+  // reads the settings and makes the chart font available.
+  explicit KVWindow(Services& services, std::filesystem::path folder = {}, QWidget* parent = nullptr);
   // Closes the child windows, destroys the tables, writes the settings and
   // gives the chart font back, in this order.
   ~KVWindow() override;
@@ -37,6 +38,12 @@ class KVWindow : public QMainWindow {
   // What follows once the window shows: the games window of the most
   // recent competition day, minimised, and the About dialog.
   void SetUp();
+  // Closes the child windows and builds the tables again over the same
+  // folder with every check of the start (an interrupted change undone, each
+  // table validated), then opens the games window of the most recent day as
+  // the start does: as if the program had been started on the tables as they
+  // are now. Throws TableError, like the start, when a table cannot be used.
+  void ReopenTables();
 
   // Runs a menu command; a command without a handler does nothing.
   void RunCommand(int number);
@@ -55,11 +62,14 @@ class KVWindow : public QMainWindow {
 
  private:
   void CreateMenu();
+  // Tells the user when the opening of the tables undid an interrupted change.
+  void TellWhatWasUndone();
   void UpdateActions();
   void UpdateWindowList();
   CommandContext Context();
 
   Services& services_;
+  std::filesystem::path folder_;
   std::unique_ptr<Tables> tables_;
   Settings settings_;
   std::unique_ptr<ChartFont> font_;

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <QFile>
 #include <QTimer>
 
 #include "app/application.h"
@@ -30,7 +31,8 @@ int Program::Start() {
       return kExitDataError;
   }
   try {
-    window_ = std::make_unique<KVWindow>(services_);
+    // The tables are opened by the path the folder was locked by.
+    window_ = std::make_unique<KVWindow>(services_, QFile::encodeName(folder_->Path()).toStdString());
   } catch (const TableError& error) {
     services_.Message(nullptr, QString::fromLocal8Bit(error.what()) + "\n\nKelvaro stops without changing anything.",
                       "Data Error", Services::Icon::Stop);
