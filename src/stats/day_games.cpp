@@ -23,8 +23,6 @@ DayGames LoadDayGames(GameTable& games, std::string_view dayNumber) {
     }
   }
   if (!day.games.Empty()) day.highestRound = TextToInt(day.games.Last().Round());
-  const int units = (2 * static_cast<int>(day.games.Count()) + day.highestRound + 18) / 6;
-  day.scrollRange = std::max(units, 0);
   day.summaries = SummariseDay(day.games);
   return day;
 }

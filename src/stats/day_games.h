@@ -15,8 +15,6 @@ struct DayGames {
   GameRecordList games{GameRecordOrder::ByRoundScore, 50};
   // The value of the round of the last game, 1 without games.
   int highestRound = 1;
-  // In units of 90 pixels.
-  int scrollRange = 3;
   DaySummaryList summaries;
 };
 

@@ -27,6 +27,7 @@ class BandWindow : public ChartWindow {
   }
   using ChartWindow::DrawingArea;
   using ChartWindow::ScrollBy;
+  QSize DrawingSize() const override { return {200, 400}; }
   QRect lastArea;
 
  protected:
