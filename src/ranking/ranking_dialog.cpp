@@ -110,7 +110,7 @@ void RankingDialog::ShowResults() {
   }
   for (int k = 0; k < kShownResults; ++k) {
     const std::string points = name.empty() ? std::string() : ranking_->ResultPoints(name, k);
-    const bool shown = !points.empty() && points != "0.0";
+    const bool shown = !points.empty() && points != kNoPointsText;
     FindControl<QLabel>(this, kFirstDateId + k)->setText(shown ? FromAnsi(ranking_->ResultDate(name, k)) : QString());
     FindControl<QLabel>(this, kFirstPointsId + k)->setText(shown ? FromAnsi(points) : QString());
   }
