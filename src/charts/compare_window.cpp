@@ -17,6 +17,8 @@ CompareWindow::CompareWindow(ComparisonTable table, Services& services, QWidget*
   resize(kWidth, kHeight);
 }
 
+QSize CompareWindow::DrawingSize() const { return {kDrawingWidth, table_.lineBottom + kBottomMargin}; }
+
 void CompareWindow::Draw(DeviceContext& dc, const QRect& area) { DrawComparisonTable(dc, table_, area); }
 
 void ComparePlayersCommand(CommandContext& context) {

@@ -26,6 +26,8 @@ class DayChartWindow : public ChartWindow {
                  QWidget* parent = nullptr);
 
   std::size_t Page() const { return page_; }
+  // The window's own size, which the page was laid out for.
+  QSize DrawingSize() const override { return {kWidth, kHeight}; }
   std::size_t PageCount() const { return pages_.size(); }
 
  protected:

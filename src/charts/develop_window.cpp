@@ -26,7 +26,11 @@ DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development
 }
 
 void DevelopWindow::Draw(DeviceContext& dc, const QRect& /*area*/) {
-  if (chart_) DrawDevelopmentChart(dc, *chart_);
+  if (chart_) {
+    DrawDevelopmentChart(dc, *chart_);
+  } else {
+    DrawDevelopmentNote(dc, data_.Count() == 1 ? kOneDateNote : kNoDateNote);
+  }
 }
 
 void DevelopWindow::mouseDoubleClickEvent(QMouseEvent* event) {

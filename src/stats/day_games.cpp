@@ -32,8 +32,6 @@ DayGames DayGamesOf(GameRecordList games) {
     day.highestRound = 0;
     for (const GameRecord& game : day.games) day.highestRound = std::max(day.highestRound, RoundNumber(game.Round()));
   }
-  const int units = (2 * static_cast<int>(day.games.Count()) + day.highestRound + 18) / 6;
-  day.scrollRange = std::max(units, 0);
   day.summaries = SummariseDay(day.games);
   return day;
 }

@@ -16,8 +16,6 @@ struct DayGames {
   // The highest round number of the games (0 when none names a round), 1
   // without games.
   int highestRound = 1;
-  // In units of 90 pixels.
-  int scrollRange = 3;
   DaySummaryList summaries;
 };
 

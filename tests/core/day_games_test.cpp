@@ -39,7 +39,6 @@ TEST(LoadDayGames, ByRoundAndScoreWithTheDaysSummaries) {
   EXPECT_FALSE(games.IsOpen());
   EXPECT_EQ(Numbers(day.games), (std::vector<std::string>{"r1", "r2high", "r2low"}));
   EXPECT_EQ(day.highestRound, 2);
-  EXPECT_EQ(day.scrollRange, (2 * 3 + 2 + 18) / 6);
   ASSERT_EQ(day.summaries.Count(), 2u);
   EXPECT_EQ(day.summaries[0].playerNumber, "94030002");
   EXPECT_DOUBLE_EQ(day.summaries[0].average, 190.0);
@@ -54,7 +53,6 @@ TEST(LoadDayGames, DayWithoutGames) {
   const DayGames day = LoadDayGames(games, "95030001");
   EXPECT_TRUE(day.games.Empty());
   EXPECT_EQ(day.highestRound, 1);
-  EXPECT_EQ(day.scrollRange, 3);
   EXPECT_TRUE(day.summaries.Empty());
   EXPECT_TRUE(PlaceSheets(day.games, 15).sheets.empty());
 }

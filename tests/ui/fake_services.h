@@ -41,8 +41,9 @@ class FakeServices : public Services {
     return name;
   }
 
-  QString SaveFileName(QWidget*, const QString& filter) override {
+  QString SaveFileName(QWidget*, const QString& filter, const QString& proposedName) override {
     fileFilters << filter;
+    proposedNames << proposedName;
     if (saveFileNames_.empty()) return {};
     const QString name = saveFileNames_.front();
     saveFileNames_.pop_front();
@@ -51,6 +52,7 @@ class FakeServices : public Services {
 
   std::vector<Shown> messages;
   QStringList fileFilters;
+  QStringList proposedNames;
   int beeps = 0;
   int waits = 0;
   int waitDepth = 0;
