@@ -46,11 +46,9 @@ std::vector<CompDayPage> PlanCompDayPages(const GameRecordList& games, std::size
   CompDayPage page;
   page.hasHeading = true;
   int y = format.up / 10 + kFirstPageTop;
-  bool showStatistics = true;
   // Stores the page and starts the next one, which begins with game `next`.
   const auto closePage = [&](std::size_t next) {
-    if (!statisticsAlways && !statisticsFit(y)) showStatistics = false;
-    page.showStatistics = showStatistics;
+    page.showStatistics = statisticsAlways || statisticsFit(y);
     pages.push_back(std::move(page));
     page = CompDayPage{};
     page.pageNumber = static_cast<int>(pages.size()) + 1;
@@ -95,8 +93,7 @@ std::vector<CompDayPage> PlanCompDayPages(const GameRecordList& games, std::size
     }
   }
   if (!page.games.Empty()) {
-    if (!statisticsAlways && !statisticsFit(y)) showStatistics = false;
-    page.showStatistics = showStatistics;
+    page.showStatistics = statisticsAlways || statisticsFit(y);
     pages.push_back(std::move(page));
   }
   if (statisticsAlways && !statisticsFit(y)) {

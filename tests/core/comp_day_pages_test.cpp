@@ -107,11 +107,16 @@ TEST(PlanCompDayPages, TheStatisticsNeedTheirRoomBelowTheLastRound) {
   EXPECT_EQ(GamesPerPage(PlanCompDayPages(DayOfRounds({3}), 3, format, true)), (Counts{3, 0}));
 }
 
-TEST(PlanCompDayPages, OnceDroppedTheStatisticsStayDropped) {
-  // Page 1 is closed without room below its rounds; page 2 has plenty.
-  const std::vector<CompDayPage> pages = PlanCompDayPages(DayOfRounds({24, 8, 1}), 2, PageFormat{}, false);
-  EXPECT_EQ(GamesPerPage(pages), (Counts{24, 9}));
-  EXPECT_EQ(StatisticsShown(pages), (std::vector<bool>{false, false}));
+TEST(PlanCompDayPages, TheLastPageShowsTheStatisticsWhenTheyFitThere) {
+  // Page 1 is closed without room below its rounds; page 2 has plenty:
+  // from y = 19 two rounds end at 19 + 72 + 8 + 9 + 8 = 116, and the
+  // statistics of 2 players need 31 mm.
+  for (bool statisticsAlways : {false, true}) {
+    const std::vector<CompDayPage> pages = PlanCompDayPages(DayOfRounds({24, 8, 1}), 2, PageFormat{}, statisticsAlways);
+    EXPECT_EQ(GamesPerPage(pages), (Counts{24, 9}));
+    EXPECT_EQ(StatisticsShown(pages).back(), true);
+    EXPECT_EQ(StatisticsShown(pages).front(), statisticsAlways);
+  }
 }
 
 struct RoundCase {
