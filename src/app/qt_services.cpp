@@ -47,4 +47,8 @@ QString QtServices::SaveFileName(QWidget* parent, const QString& filter) {
   return QFileDialog::getSaveFileName(parent, QString(), QDir::currentPath(), filter);
 }
 
+QString QtServices::ExistingFolder(QWidget* parent, const QString& caption) {
+  return QFileDialog::getExistingDirectory(parent, caption, QDir::currentPath());
+}
+
 }  // namespace kelvaro

@@ -29,6 +29,8 @@ class Services {
   virtual QString OpenFileName(QWidget* parent, const QString& filter) = 0;
   // A file name to write to, or the empty text when the dialog was cancelled.
   virtual QString SaveFileName(QWidget* parent, const QString& filter) = 0;
+  // An existing folder chosen, or the empty text when the dialog was cancelled.
+  virtual QString ExistingFolder(QWidget* parent, const QString& caption) = 0;
 };
 
 // Shows the wait cursor for the time of a scope.
