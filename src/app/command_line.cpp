@@ -42,7 +42,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
 QString HelpText() {
   return QString(
       "Usage: kelvaro [FOLDER]\n"
-      "       kelvaro --last\n"
+      "  or:  kelvaro --last\n"
       "Keeps the results of a bowling club: players, competition days and games,\n"
       "statistics, the ranking, charts and printed reports.\n"
       "\n"
