@@ -35,6 +35,8 @@ class DayChartWindow : public ChartWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void DescribePage();
+
   std::vector<DayChartPage> pages_;
   std::size_t page_ = 0;
 };
