@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/backups.h"
+#include "app/transfer_sanitising.h"
 #include "records/conventions.h"
 #include "storage/table_transaction.h"
 
@@ -18,8 +19,10 @@ using Kind = TransferOutcome::Kind;
 TransferOutcome Failure(Kind kind, std::string message) { return {kind, std::move(message), {}, {}}; }
 
 std::string CountLines(const TransferCounts& counts) {
-  return "\r     " + TwoDigits(counts.players) + "   Player" + "\r     " + TwoDigits(counts.days) +
-         "   Competion Day(s)" + "\r     " + TwoDigits(counts.games) + "   Game(s)";
+  std::string lines = "\r     " + TwoDigits(counts.players) + "   Player" + "\r     " + TwoDigits(counts.days) +
+                      "   Competion Day(s)" + "\r     " + TwoDigits(counts.games) + "   Game(s)";
+  if (counts.changedValues > 0) lines += "\r     " + TwoDigits(counts.changedValues) + "   Value(s) made readable";
+  return lines;
 }
 
 // A day number that can name a file in the working directory: eight
@@ -129,21 +132,30 @@ void WriteImport(const ImportPlan& plan, const std::string& command, PlayerTable
   }
 }
 
-// The import with what the user chose about the days that are here already.
-TransferOutcome Import(const TransferContents& contents, const std::string& shown, PlayerTable& players,
+// The import of a file as read: its values made readable, then what the user
+// chose about the days that are here already.
+TransferOutcome Import(const TransferContents& read, const std::string& shown, PlayerTable& players,
                        CompDayTable& compDays, GameTable& games, const ImportOptions& options) {
-  std::optional<TransferContents> others;
+  TransferContents contents = read;
+  std::optional<int> changedValues = SanitiseTransferContents(contents);
+  if (!changedValues) return Failure(Kind::DataError, kImportErrorText);
   if (options.duplicates) {
     if (const DuplicateDays duplicates = FindDuplicateDays(contents, players, compDays, games); duplicates.Any()) {
       switch (options.duplicates(duplicates)) {
         case DuplicateChoice::ImportAgain: break;
-        case DuplicateChoice::ImportOthers: others = WithoutDays(contents, duplicates.days); break;
+        case DuplicateChoice::ImportOthers: {
+          contents = WithoutDays(contents, duplicates.days);
+          // The values counted are those of the days imported.
+          TransferContents kept = WithoutDays(read, duplicates.days);
+          changedValues = SanitiseTransferContents(kept);
+          break;
+        }
         case DuplicateChoice::ImportNothing:
           return Failure(Kind::Error, "Nothing was imported: " + duplicates.Description() + ".");
       }
     }
   }
-  const ImportPlan plan = PlanImport(others ? *others : contents, players, compDays, games);
+  const ImportPlan plan = PlanImport(contents, players, compDays, games);
   for (const DbfTable* table : {&players.Table(), static_cast<DbfTable*>(&compDays), static_cast<DbfTable*>(&games)}) {
     if (!table->Problem().empty())
       return Failure(Kind::Error, "Nothing was imported: " + table->FileName() + " cannot be written.");
@@ -151,7 +163,7 @@ TransferOutcome Import(const TransferContents& contents, const std::string& show
   if (!plan.newPlayers.empty() || !plan.days.empty() || !plan.games.empty())
     WriteImport(plan, "import " + shown, players, compDays, games, options);
   const TransferCounts counts{static_cast<int>(plan.newPlayers.size()), static_cast<int>(plan.days.size()),
-                              static_cast<int>(plan.games.size())};
+                              static_cast<int>(plan.games.size()), changedValues.value_or(0)};
   return {Kind::Info, ImportedMessage(shown, counts), shown, counts};
 }
 

@@ -422,6 +422,14 @@ bool DbfTable::ReadRecord(std::int32_t index, std::span<char> buffer, char& dele
   return true;
 }
 
+bool DbfTable::ReadDeletedFlag(std::int32_t index, char& deletedFlag) {
+  if (index < 0 || index >= RecordCount() || !isOpen_) return false;
+  const char* image = Image(index);
+  if (image == nullptr) return false;
+  deletedFlag = image[0] == kDbfDeletedFlag ? kDbfDeletedFlag : kDbfActiveFlag;
+  return true;
+}
+
 bool DbfTable::ReadField(std::int32_t index, std::string_view fieldName, std::string& text) {
   if (!isOpen_ || index < 0 || index >= RecordCount()) return false;
   const char* image = Image(index);

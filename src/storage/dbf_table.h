@@ -94,6 +94,9 @@ class DbfTable {
   // Reads record `index` into `buffer` (at least SlotLength bytes);
   // deletedFlag receives '*' for a deleted record.
   virtual bool ReadRecord(std::int32_t index, std::span<char> buffer, char& deletedFlag);
+  // Only the deletion flag of record `index` ('*' for a deleted record),
+  // without decoding its fields.
+  bool ReadDeletedFlag(std::int32_t index, char& deletedFlag);
   // The text of one field of an active record.
   virtual bool ReadField(std::int32_t index, std::string_view fieldName, std::string& text);
   // The text of one field straight from the file, deleted records included.
