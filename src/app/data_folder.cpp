@@ -1,6 +1,7 @@
 #include "app/data_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -30,6 +31,19 @@ qint64 LockAgeMs(const QString& lockPath) {
   return QDateTime::currentMSecsSinceEpoch() - changed;
 }
 
+// Removes the lock file at `lockPath` if it still names no owner. Two
+// programs that take it over at once agree through a second lock beside it,
+// so that the later one does not remove the lock the first has just made.
+void RemoveNamelessLock(const QString& lockPath) {
+  QLockFile removing(lockPath + ".rmlock");
+  if (!removing.tryLock(0)) return;
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  // QFile::remove would not remove a link to nothing.
+  if (!QLockFile(lockPath).getLockInfo(&pid, &host, &application)) ::unlink(QFile::encodeName(lockPath).constData());
+}
+
 }  // namespace
 
 // A folder copied from a DOS disk may be called "daten".
@@ -43,8 +57,16 @@ DataFolder::DataFolder(const QString& path, Missing missing) {
       problem_ = QString("There is no data folder %1.").arg(shown);
       return;
     }
-    if (::mkdir(QFile::encodeName(absolute).constData(), 0755) != 0) {
-      problem_ = QString("The data folder %1 cannot be created: %2.").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+    const QByteArray name = QFile::encodeName(absolute);
+    if (::mkdir(name.constData(), 0755) != 0) {
+      // A link of that name that leads nowhere or round in a circle cannot
+      // be reached; anything else in the way cannot be made a folder.
+      int error = errno;
+      struct stat status{};
+      const bool unreachable = error == EEXIST && ::stat(name.constData(), &status) != 0;
+      if (unreachable) error = errno;
+      problem_ = QString(unreachable ? "The data folder %1 cannot be reached: %2." : "The data folder %1 cannot be created: %2.")
+                     .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
       return;
     }
   }
@@ -93,7 +115,7 @@ void DataFolder::Lock() {
     // starts right now. An old one is taken over; a young one is waited for.
     if (!takenOver && (LockAgeMs(lockPath) >= kNamelessLockAgeMs || QDateTime::currentMSecsSinceEpoch() >= deadline)) {
       takenOver = true;
-      lock_->removeStaleLockFile();
+      RemoveNamelessLock(lockPath);
       continue;
     }
     if (takenOver) {
