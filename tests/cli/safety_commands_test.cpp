@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QString>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <thread>
 
 #include "app/backups.h"
 #include "app/data_folder.h"
+#include "app/transfer_file.h"
 #include "cli_league.h"
 
 namespace kelvaro::testing {
@@ -174,6 +178,47 @@ TEST_F(SafetyCommands, AnOldEmptyLockIsTakenOver) {
   const ToolResult result = RunTool({"info"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_FALSE(fs::exists("DATEN/kelvaro.lock"));
+}
+
+// A real full disk: the data folder is a small tmpfs that holds the tables
+// and their backup but not the 792 games of the file. Needs root (to mount).
+TEST_F(SafetyCommands, AnImportOntoAFullDiskImportsNothing) {
+  TransferContents big;
+  CompDayItem day;
+  day.SetNumber("95040001");
+  std::memcpy(day.bytes.data() + CompDayItem::kDate, "19950401", 8);
+  big.days.push_back(day);
+  for (int p = 0; p < 66; ++p) {
+    PlayerEntry player{"9504" + std::to_string(1000 + p), "Name" + std::to_string(p), "First", "", 1, 0};
+    big.players.push_back(player);
+    for (int g = 0; g < 12; ++g) big.games.push_back(GameOf(kSpares, player.number, "95040001", std::to_string(g % 3 + 1)));
+  }
+  ASSERT_TRUE(WriteTransferFile("big.kvf", big));
+
+  fs::create_directories("club/DATEN");
+  if (::mount("tmpfs", "club/DATEN", "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "needs a tmpfs mount (as root): " << std::strerror(errno);
+  const std::unique_ptr<const char, void (*)(const char*)> mounted("club/DATEN", [](const char* path) {
+    ::umount2(path, MNT_DETACH);
+  });
+  for (const char* table : {"PLAYER.DBF", "COMPDAY.DBF", "GAMES.DBF"}) fs::copy(fs::path("DATEN") / table, "club/DATEN");
+  // Room for what is there, the backup and the journal, and a page more.
+  struct statvfs disk{};
+  ASSERT_EQ(::statvfs("club/DATEN", &disk), 0);
+  const unsigned long used = (disk.f_blocks - disk.f_bfree) * disk.f_frsize;
+  const std::string size = "size=" + std::to_string(used + 6 * 4096);
+  ASSERT_EQ(::mount(nullptr, "club/DATEN", nullptr, MS_REMOUNT, size.c_str()), 0) << std::strerror(errno);
+  const std::vector<char> games = FileBytes("club/DATEN/GAMES.DBF");
+  const std::vector<char> players = FileBytes("club/DATEN/PLAYER.DBF");
+
+  const ToolResult result = RunTool({"--data", "club/DATEN", "import", "big.kvf"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err.rfind("Nothing was imported: ", 0), 0u) << result.err;
+  EXPECT_NE(result.err.find("(the disk is full)"), std::string::npos) << result.err;
+  EXPECT_EQ(FileBytes("club/DATEN/GAMES.DBF"), games);
+  EXPECT_EQ(FileBytes("club/DATEN/PLAYER.DBF"), players);
+  EXPECT_FALSE(fs::exists("club/DATEN/kelvaro.journal"));
+  EXPECT_EQ(RunTool({"--data", "club/DATEN", "info"}).exitCode, 0);
 }
 
 // kill -9 at random moments of an import with its backup, as a user's
