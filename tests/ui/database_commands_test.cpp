@@ -6,6 +6,7 @@
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "command_fixture.h"
+#include "core/file_faults.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
 
@@ -202,6 +203,39 @@ class DatabaseCommandsTest : public QObject {
              QStringLiteral("Imported <- 95030001.kvf\n     00   Player\n     00   Competion Day(s)\n     00   Game(s)"));
     QVERIFY(TableFiles() == before);
     QVERIFY(!std::filesystem::exists("DATEN/backup"));
+  }
+
+  // A write that fails in the middle of the program's import leaves the
+  // tables as they were, in the files and in the lists the program shows.
+  void anImportThatFailsPartWayImportsNothing() {
+    CommandFixture source("19950315");
+    source.AddPlayer("94030009", "Carl", "Dahl");
+    source.AddCompDay("95030001", "12.03.1995");
+    for (int round = 1; round <= 3; ++round)
+      AppendGame(source.games, GameOf(kPerfectGame, "94030009", "95030001", std::to_string(round)));
+    source.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    ExportCompDaysCommand(source.context, source.runner);
+    const std::vector<char> file = FileBytes("95030001.kvf");
+
+    ClubFixture club;
+    WriteFileBytes("new.kvf", file);
+    const auto before = TableFiles();
+    club.services.SetNextFileName("new.kvf");
+    {
+      int gameWrites = 0;
+      const FileFaults faults([&](int, const FileCall& call) {
+        const bool append = call.kind == FileCall::Kind::Write && call.path.ends_with("DATEN/GAMES.DBF") && call.length > 32;
+        return append && ++gameWrites == 2 ? FileFault{EIO} : FileFault{};
+      });
+      ImportCompDaysCommand(club.context);
+    }
+    QCOMPARE(club.services.messages.size(), std::size_t{1});
+    QVERIFY2(club.services.messages[0].text.startsWith("Nothing was imported: DATEN\\GAMES.DBF: the table file cannot "
+                                                       "be written (Input/output error)"),
+             qPrintable(club.services.messages[0].text));
+    QCOMPARE(club.services.messages[0].caption, QStringLiteral("Error"));
+    QVERIFY(TableFiles() == before);
+    QCOMPARE(Players(club.players), (QStringList{"94030001 Anna Berger 03.04.1960", "94030002 Jan Cerny "}));
   }
 
   void theImportAndTheValidationBackUpTheTablesFirst() {
