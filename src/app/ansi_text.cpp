@@ -1,7 +1,8 @@
 #include "app/ansi_text.h"
 
-#include <algorithm>
 #include <array>
+
+#include "storage/code_page.h"
 
 namespace kelvaro {
 namespace {
@@ -44,8 +45,9 @@ std::string ToAnsi(const QString& text) {
   return result;
 }
 
-bool FitsAnsi(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar ch) { return AnsiByte(ch.unicode()) >= 0; });
+bool IsStorable(QChar character) {
+  const int byte = AnsiByte(character.unicode());
+  return byte >= 0 && InBothCodePages(static_cast<char>(byte));
 }
 
 }  // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include "app/ansi_text.h"
 #include "dialogs/checked_fields.h"
+#include "dialogs/refusal_line.h"
 #include "records/conventions.h"
 #include "ui_page_format_dialog.h"
 
@@ -13,8 +14,9 @@ std::int16_t Value(const QLineEdit* field) { return TextToInt(ToAnsi(field->text
 }  // namespace
 
 PageFormatDialog::PageFormatDialog(Services& services, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::PageFormatDialog>()), services_(services) {
+    : QDialog(parent), ui_(std::make_unique<Ui::PageFormatDialog>()) {
   ui_->setupUi(this);
+  ui_->refusals->Watch(services);
   connect(ui_->ok, &QPushButton::clicked, this, &PageFormatDialog::accept);
   connect(ui_->cancel, &QPushButton::clicked, this, &PageFormatDialog::reject);
 }
@@ -34,7 +36,7 @@ PageFormat PageFormatDialog::format() const {
 }
 
 void PageFormatDialog::accept() {
-  if (FieldsCanClose({ui_->up, ui_->down, ui_->left, ui_->width, ui_->length}, services_)) QDialog::accept();
+  if (FieldsCanClose({ui_->up, ui_->down, ui_->left, ui_->width, ui_->length}, *ui_->refusals)) QDialog::accept();
 }
 
 }  // namespace kelvaro

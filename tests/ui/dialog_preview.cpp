@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     player->setEntry(players.EntryAt(0));
     dialog = std::move(player);
   } else if (std::strcmp(which, "players") == 0) {
-    dialog = std::make_unique<PlayerBrowserDialog>(players, services, ModalRunner());
+    dialog = std::make_unique<PlayerBrowserDialog>(players, games, services, ModalRunner());
   } else if (std::strcmp(which, "compday") == 0) {
     auto day = std::make_unique<CompDayDialog>(services);
     day->setEntry({"94030004", "26.03.1994", "", ""});
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     compDays.OpenForWrite();
     compDays.DeleteRecord(0);
     compDays.Close();
-    dialog = std::make_unique<CompDayBrowserDialog>(compDays, services);
+    dialog = std::make_unique<CompDayBrowserDialog>(compDays, games, services);
   } else if (std::strcmp(which, "select") == 0) {
     std::vector<NumberLine> lines;
     for (const PlayerEntry& entry : players.Entries()) lines.push_back({entry.number, entry.number + "   " + entry.DisplayName()});
