@@ -31,6 +31,9 @@ enum CommandNumber : int {
   kPrintRanking = 2025,
   kCompDayChart = 2026,
   kPrintReport = 2027,
+  // Beyond the old menu: the standard keys for the child windows.
+  kCloseWindow = 2028,
+  kNextWindow = 2029,
   // The commands of the window popup, with the numbers the desktop gives them.
   kArrangeIcons = 24335,
   kTile = 24336,

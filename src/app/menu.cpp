@@ -17,7 +17,7 @@ const std::vector<MenuPopup>& MainMenu() {
        {{kExportCompDays, "&Competition Day -> File ..."},
         {kImportCompDays, "&File -> Competition Day ..."},
         {},
-        {kExit, "E&xit\tAlt-X"}}},
+        {kExit, "E&xit\tAlt-X, Ctrl-Q"}}},
       {"&Data",
        {{kNewPlayer, "&New Player..."},
         {kEditPlayer, "&Edit Player..."},
@@ -47,13 +47,24 @@ const std::vector<MenuPopup>& MainMenu() {
         {},
         {kPrintReport, "Print &Report... "}}},
       {"&Window",
-       {{kTile, "&Tile"}, {kCascade, "&Cascade"}, {kArrangeIcons, "Arrange &icons"}, {kCloseAll, "Close &all"}}},
+       {{kTile, "&Tile"},
+        {kCascade, "&Cascade"},
+        {kArrangeIcons, "Arrange &icons"},
+        {kCloseAll, "Close &all"},
+        {},
+        {kCloseWindow, "Cl&ose\tCtrl-W, Ctrl-F4"},
+        {kNextWindow, "&Next\tCtrl-Tab"}}},
   };
   return menu;
 }
 
 const std::vector<Accelerator>& Accelerators() {
-  static const std::vector<Accelerator> keys = {{QKeySequence(Qt::ALT | Qt::Key_X), kExit}};
+  // Ctrl+W and Ctrl+F4, shown beside "Cl&ose", are the keys of the close
+  // action that every child window has of itself: the same keys here
+  // would make them ambiguous, and neither would close.
+  static const std::vector<Accelerator> keys = {{QKeySequence(Qt::ALT | Qt::Key_X), kExit},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_Q), kExit},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_Tab), kNextWindow}};
   return keys;
 }
 
