@@ -108,7 +108,7 @@ class DayRanker {
   void RankDay(std::vector<DayGame>& games, std::string_view dayDate) {
     AddRounds(games);
     DayResult result;
-    std::copy_n(dayDate.begin(), std::min<std::size_t>(dayDate.size(), 6), result.day.begin());
+    std::copy_n(dayDate.begin(), std::min(dayDate.size(), result.date.size() - 1), result.date.begin());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       result.points = Clamped(accumulators_[i]);
       entries_[i].results.push_back(result);
@@ -198,6 +198,8 @@ std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vect
 
 }  // namespace
 
+std::string ResultPointsText(const DayResult& result) { return RealText(result.points / 100.0, 1); }
+
 std::int32_t RankTotal(const RankEntry& entry) {
   const std::size_t counted = std::min(entry.results.size(), Ranking::kCountedDays);
   std::int64_t sum = 0;
@@ -241,7 +243,7 @@ std::string Ranking::RankLine(std::size_t i) const {
 
 std::string Ranking::RankingLine(std::size_t i, std::size_t width) const {
   if (i >= byRank_.size()) return {};
-  const RankEntry& entry = entries_[byRank_[i]];
+  const RankEntry& entry = EntryByRank(i);
   std::string name = entry.name + " ";
   if (name.size() < width) name.append(width - name.size(), '.');
   return TwoDigits(entry.rank) + ".    " + name + FormatReal(RankTotal(entry) / 100, 6, 0);
@@ -259,8 +261,7 @@ std::string Ranking::ResultDate(std::string_view name, std::size_t k) const {
 
 std::string Ranking::ResultPoints(std::string_view name, std::size_t k) const {
   const RankEntry* entry = Named(name);
-  const std::int32_t points = entry != nullptr && k < entry->results.size() ? entry->results[k].points : 0;
-  return RealText(points / 100.0, 1);
+  return ResultPointsText(entry != nullptr && k < entry->results.size() ? entry->results[k] : DayResult{});
 }
 
 }  // namespace kelvaro

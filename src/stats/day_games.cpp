@@ -22,6 +22,12 @@ DayGames LoadDayGames(GameTable& games, std::string_view dayNumber) {
       if (games.ReadGame(index, game, deleted)) day.games.Insert(game);
     }
   }
+  return DayGamesOf(std::move(day.games));
+}
+
+DayGames DayGamesOf(GameRecordList games) {
+  DayGames day;
+  day.games = std::move(games);
   if (!day.games.Empty()) day.highestRound = TextToInt(day.games.Last().Round());
   const int units = (2 * static_cast<int>(day.games.Count()) + day.highestRound + 18) / 6;
   day.scrollRange = std::max(units, 0);

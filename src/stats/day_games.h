@@ -23,6 +23,8 @@ struct DayGames {
 // Loads every active game of the day. Opens the table for the time of the
 // walk when it is not open.
 DayGames LoadDayGames(GameTable& games, std::string_view dayNumber);
+// The day of these games (all of one day, in their list).
+DayGames DayGamesOf(GameRecordList games);
 
 // The summaries of the games in list order, one per player in the order of
 // the player's first game, put into a list by average.
