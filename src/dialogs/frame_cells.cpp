@@ -39,7 +39,7 @@ FrameCells::FrameCells(const std::array<QLineEdit*, kCount>& cells, QWidget* aft
     cell->setMaxLength(1);
     cell->setAlignment(Qt::AlignCenter);
     cell->setValidator(new CapitalsValidator(cell));
-    cell->setFixedWidth(cell->fontMetrics().horizontalAdvance(QLatin1Char('W')) + 14);
+    cell->setFixedWidth(cell->fontMetrics().horizontalAdvance(QLatin1Char('W')) + 10);
     cell->installEventFilter(this);
     connect(cell, &QLineEdit::textEdited, this, [this, index] {
       SetMarked(FrameOf(index), false);

@@ -18,6 +18,18 @@
 namespace kelvaro {
 namespace {
 
+// Room for a looked-up text as wide as the sample: the text shown never
+// widens the dialog (which must fit the main window); a longer one is cut
+// at the edge of its field.
+void ReserveRoom(QLabel* label, const QString& sample) {
+  label->setFixedWidth(label->fontMetrics().horizontalAdvance(sample) + 2 * label->frameWidth() + 6);
+}
+
+// A button as wide as its text needs, not the style's usual minimum.
+void FitToText(QPushButton* button) {
+  button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text().remove('&')) + 24);
+}
+
 // "Frame 4 is not valid.", "Frames 4 and 7 are not valid.", or nothing
 // when every frame is valid.
 QString RefusedFrames(const std::array<bool, FrameCells::kFrames>& valid) {
@@ -43,6 +55,20 @@ GameDialog::GameDialog(PlayerTable& players, CompDayTable& compDays, Services& s
       runner_(runner) {
   ui_->setupUi(this);
   ui_->refusals->Watch(services_);
+  // Each column as wide as its longer field: the dates whole, the texts as
+  // long as their table fields in letters of about the average width of
+  // names ("s"); the numbers' fields as wide as eight digits.
+  const QString date = QStringLiteral("88.88.8888");
+  for (auto [label, sample] : {std::pair{ui_->dayDate, QString(20, 's')}, {ui_->name, QString(20, 's')},
+                               {ui_->facility, QString(30, 's')}, {ui_->firstname, QString(30, 's')},
+                               {ui_->lane, date}, {ui_->born, date}}) {
+    ReserveRoom(label, sample);
+  }
+  for (QLineEdit* number : std::initializer_list<QLineEdit*>{ui_->compDayNumber, ui_->playerNumber}) {
+    number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("88888888")) + 14);
+  }
+  FitToText(ui_->compButton);
+  FitToText(ui_->playerButton);
   cells_ = std::make_unique<FrameCells>(
       std::array<QLineEdit*, FrameCells::kCount>{
           ui_->cell231, ui_->cell232, ui_->cell233, ui_->cell234, ui_->cell235, ui_->cell236, ui_->cell237,

@@ -123,7 +123,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<QDialog> dialog;
   if (std::strcmp(which, "player") == 0) {
     auto player = std::make_unique<PlayerDialog>(services);
-    player->setEntry(players.EntryAt(0));
+    PlayerEntry entry = players.EntryAt(0);
+    entry.born = "31.2.1980";
+    player->setEntry(entry);
+    QTimer::singleShot(0, player.get(), [d = player.get()] { d->accept(); });  // refuses the date, says why
     dialog = std::move(player);
   } else if (std::strcmp(which, "players") == 0) {
     dialog = std::make_unique<PlayerBrowserDialog>(players, games, services, ModalRunner());
@@ -171,7 +174,10 @@ int main(int argc, char** argv) {
   } else {
     auto game = std::make_unique<GameDialog>(players, compDays, services, ModalRunner());
     game->setEntry(SampleGame());
-    QTimer::singleShot(0, game.get(), [d = game.get()] { d->accept(); });  // shows the score, marks frame 4
+    QTimer::singleShot(0, game.get(), [d = game.get()] {
+      d->accept();  // shows the score
+      d->accept();  // refuses frame 4, says why
+    });
     dialog = std::move(game);
   }
   dialog->show();
