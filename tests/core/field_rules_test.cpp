@@ -15,15 +15,16 @@ struct DateCase {
 
 void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
-class RewriteDateTest : public ::testing::TestWithParam<DateCase> {};
-
-TEST_P(RewriteDateTest, RewritesAndChecks) {
-  const DateCase& c = GetParam();
-  const DateRewrite result = RewriteDate(c.typed, k15March1994, DateKind::kCompetitionDay);
+void ExpectRewrite(const DateCase& c, const CalendarDate& today, DateKind kind) {
+  const DateRewrite result = RewriteDate(c.typed, today, kind);
   EXPECT_EQ(result.text, c.rewritten) << "typed: " << c.typed;
   EXPECT_EQ(result.reason, c.reason) << "typed: " << c.typed;
   EXPECT_EQ(result.valid(), std::string_view(c.reason).empty());
 }
+
+class RewriteDateTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(RewriteDateTest, RewritesAndChecks) { ExpectRewrite(GetParam(), k15March1994, DateKind::kCompetitionDay); }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, RewriteDateTest,
@@ -82,43 +83,30 @@ TEST(RewriteDate, TwoDigitYearsOfACompetitionDay) {
   EXPECT_EQ(RewriteDate("1.2.", today, DateKind::kCompetitionDay).text, "01.02.2026");
 }
 
-struct BirthCase {
-  const char* typed;
-  const char* rewritten;
-  const char* reason;
-};
-
-void PrintTo(const BirthCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
-
-class BirthDateTest : public ::testing::TestWithParam<BirthCase> {};
+class BirthDateTest : public ::testing::TestWithParam<DateCase> {};
 
 // On 24.12.2026.
-TEST_P(BirthDateTest, RewritesAndChecks) {
-  const BirthCase& c = GetParam();
-  const DateRewrite result = RewriteDate(c.typed, CalendarDate{2026, 12, 24}, DateKind::kBirth);
-  EXPECT_EQ(result.text, c.rewritten) << "typed: " << c.typed;
-  EXPECT_EQ(result.reason, c.reason) << "typed: " << c.typed;
-}
+TEST_P(BirthDateTest, RewritesAndChecks) { ExpectRewrite(GetParam(), CalendarDate{2026, 12, 24}, DateKind::kBirth); }
 
 INSTANTIATE_TEST_SUITE_P(
     Births, BirthDateTest,
     ::testing::Values(
         // A two-digit year is the latest such date not after today.
-        BirthCase{"3.4.45", "03.04.1945", ""}, BirthCase{"24.12.26", "24.12.2026", ""},
-        BirthCase{"25.12.26", "25.12.1926", ""}, BirthCase{"1.1.00", "01.01.2000", ""},
-        BirthCase{"31.12.99", "31.12.1999", ""}, BirthCase{"3.4.60", "03.04.1960", ""},
+        DateCase{"3.4.45", "03.04.1945", ""}, DateCase{"24.12.26", "24.12.2026", ""},
+        DateCase{"25.12.26", "25.12.1926", ""}, DateCase{"1.1.00", "01.01.2000", ""},
+        DateCase{"31.12.99", "31.12.1999", ""}, DateCase{"3.4.60", "03.04.1960", ""},
         // 2025 and 1925 are no leap years.
-        BirthCase{"29.2.25", "29.02.2025", "The date 29.02.2025 does not exist."},
-        BirthCase{"29.2.24", "29.02.2024", ""},
+        DateCase{"29.2.25", "29.02.2025", "The date 29.02.2025 does not exist."},
+        DateCase{"29.2.24", "29.02.2024", ""},
         // A date after today is refused, whatever its form.
-        BirthCase{"25.12.2026", "25.12.2026", "The date of birth 25.12.2026 is after today."},
-        BirthCase{"1.1.2030", "01.01.2030", "The date of birth 01.01.2030 is after today."},
-        BirthCase{"25.12.", "25.12.2026", "The date of birth 25.12.2026 is after today."},
-        BirthCase{"24.12.", "24.12.2026", ""},
+        DateCase{"25.12.2026", "25.12.2026", "The date of birth 25.12.2026 is after today."},
+        DateCase{"1.1.2030", "01.01.2030", "The date of birth 01.01.2030 is after today."},
+        DateCase{"25.12.", "25.12.2026", "The date of birth 25.12.2026 is after today."},
+        DateCase{"24.12.", "24.12.2026", ""},
         // A date of birth may stay empty.
-        BirthCase{"", "", ""}, BirthCase{"  ", "", ""},
-        BirthCase{"31.2.1980", "31.02.1980", "The date 31.02.1980 does not exist."},
-        BirthCase{"x.2.60", "00.02.1960", "x.2.60 is not a date of the form DD.MM.YYYY."}));
+        DateCase{"", "", ""}, DateCase{"  ", "", ""},
+        DateCase{"31.2.1980", "31.02.1980", "The date 31.02.1980 does not exist."},
+        DateCase{"x.2.60", "00.02.1960", "x.2.60 is not a date of the form DD.MM.YYYY."}));
 
 struct NumberCase {
   std::string text;

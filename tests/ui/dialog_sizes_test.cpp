@@ -67,9 +67,6 @@ GameEntry FullGame() {
   entry.SetText(GameEntry::kRound, "12");
   entry.SetText(GameEntry::kCompDayNumber, "94030001");
   entry.SetText(GameEntry::kPlayerNumber, "94030017");
-  const char cells[] = "X 7/9-73-88/-6X X X81";
-  for (std::size_t cell = 0; cell < GameEntry::kCellCount; ++cell)
-    entry.SetCell(cell, cells[cell] == ' ' ? '\0' : cells[cell]);
   entry.SetText(GameEntry::kScore, "167");
   return entry;
 }
