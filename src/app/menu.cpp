@@ -17,6 +17,9 @@ const std::vector<MenuPopup>& MainMenu() {
        {{kExportCompDays, "&Competition Day -> File ..."},
         {kImportCompDays, "&File -> Competition Day ..."},
         {},
+        {kOpenClubFolder, "&Open Club Folder..."},
+        {kRecentClubs, "&Recent Clubs"},
+        {},
         {kExit, "E&xit\tAlt-X, Ctrl-Q"}}},
       {"&Data",
        {{kNewPlayer, "&New Player..."},
@@ -54,6 +57,7 @@ const std::vector<MenuPopup>& MainMenu() {
         {},
         {kCloseWindow, "Cl&ose\tCtrl-W, Ctrl-F4"},
         {kNextWindow, "&Next\tCtrl-Tab"}}},
+      {"&Help", {{kManual, "&Manual\tF1"}, {kHelpAbout, "&About..."}}},
   };
   return menu;
 }
@@ -64,7 +68,8 @@ const std::vector<Accelerator>& Accelerators() {
   // would make them ambiguous, and neither would close.
   static const std::vector<Accelerator> keys = {{QKeySequence(Qt::ALT | Qt::Key_X), kExit},
                                                 {QKeySequence(Qt::CTRL | Qt::Key_Q), kExit},
-                                                {QKeySequence(Qt::CTRL | Qt::Key_Tab), kNextWindow}};
+                                                {QKeySequence(Qt::CTRL | Qt::Key_Tab), kNextWindow},
+                                                {QKeySequence(Qt::Key_F1), kManual}};
   return keys;
 }
 
