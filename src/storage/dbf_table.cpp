@@ -319,12 +319,15 @@ bool DbfTable::ReadDeletedFlag(std::int32_t index, char& deletedFlag) {
 }
 
 bool DbfTable::ReadField(std::int32_t index, std::string_view fieldName, std::string& text) {
-  if (!isOpen_ || index < 0 || index >= RecordCount()) return false;
+  const auto field = layout_.FindField(fieldName);
+  return field && ReadFieldAt(index, *field, text);
+}
+
+bool DbfTable::ReadFieldAt(std::int32_t index, std::size_t field, std::string& text) {
+  if (!isOpen_ || index < 0 || index >= RecordCount() || field >= fields_.size()) return false;
   const char* image = Image(index);
   if (image == nullptr || image[0] == kDbfDeletedFlag) return false;
-  const auto field = layout_.FindField(fieldName);
-  if (!field) return false;
-  text = FieldText(image + 1 + layout_.ImageOffset(*field), layout_.Width(*field));
+  text = FieldText(image + 1 + layout_.ImageOffset(field), layout_.Width(field));
   return true;
 }
 

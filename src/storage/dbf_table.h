@@ -70,6 +70,9 @@ class DbfTable {
   bool ReadDeletedFlag(std::int32_t index, char& deletedFlag);
   // The text of one field of an active record.
   virtual bool ReadField(std::int32_t index, std::string_view fieldName, std::string& text);
+  // The same for the field with this ordinal (see Layout().FindField), for
+  // walks over many records that need one field of each.
+  bool ReadFieldAt(std::int32_t index, std::size_t field, std::string& text);
   // The text of one field straight from the file, deleted records included.
   virtual bool ReadFieldFromFile(std::int32_t index, std::string_view fieldName, std::string& text);
   virtual void DeleteRecord(std::int32_t index);
