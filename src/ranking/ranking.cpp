@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "ranking/best_days.h"
@@ -202,11 +203,16 @@ std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vect
   const auto entryPositions = PositionsOf(numbers);
 
   std::vector<std::vector<DayGame>> perDay(days.size());
+  // Most games lie outside the ranked days: of those only the day number
+  // is read.
+  const std::optional<std::size_t> dayField = games.Layout().FindField("CDay Nr");
+  std::string dayNumber;
   std::array<char, GameRecord::kRecordSize> record{};
   char deleted = ' ';
   const std::int32_t count = games.RecordCount();
   for (std::int32_t j = 0; j < count; ++j) {
     if (progress && j % kProgressStep == 0) progress(j + 1, count, std::string());
+    if (dayField && (!games.ReadFieldAt(j, *dayField, dayNumber) || !dayPositions.contains(dayNumber))) continue;
     if (!games.ReadRecord(j, record, deleted) || deleted == kDbfDeletedFlag) continue;
     const auto day = dayPositions.find(SlotView(record.data(), kCompDaySlot, 9));
     if (day == dayPositions.end()) continue;
