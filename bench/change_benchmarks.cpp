@@ -19,7 +19,7 @@ namespace {
 void ValidateDatabaseOnACopy(benchmark::State& state) {
   const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
   GameTable games(ScratchCopyOf(league) + "/GAMES.DBF");
-  for (auto _ : state) benchmark::DoNotOptimize(ValidateDatabase(games));
+  for (auto _ : state) benchmark::DoNotOptimize(ValidateDatabase(games).corrected);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -8,14 +8,14 @@
 namespace kelvaro {
 
 void ValidateDatabaseCommand(CommandContext& context) {
-  std::int32_t corrected = 0;
+  ValidationResult result;
   {
     const WaitCursor wait(context.services);
-    corrected = ValidateDatabase(context.games);
+    result = ValidateDatabase(context.games);
   }
-  context.services.Message(context.parent,
-                           FromAnsi(ValidatedMessage(corrected)),
-                           QStringLiteral("Info"), Services::Icon::Information);
+  context.services.Message(context.parent, FromAnsi(ValidationMessage(result)),
+                           result.Finished() ? QStringLiteral("Info") : QStringLiteral("Error"),
+                           result.Finished() ? Services::Icon::Information : Services::Icon::Stop);
 }
 
 }  // namespace kelvaro

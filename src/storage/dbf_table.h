@@ -79,6 +79,14 @@ class DbfTable {
   virtual void UndeleteRecord(std::int32_t index);
   virtual void AppendRecord(std::span<const char> buffer);
   virtual void UpdateRecord(std::int32_t index, std::span<const char> buffer);
+  // Whether record `index` of the file is already what UpdateRecord would
+  // write there from `buffer`, so that the write would change nothing.
+  bool HoldsRecord(std::int32_t index, std::span<const char> buffer);
+  // Counts as a change without one: the outermost Close puts today's date
+  // into the header, as after a write.
+  void MarkChanged() {
+    if (isOpen_) modified_ = true;
+  }
   // The first active record from index 0 whose field equals value exactly.
   virtual bool FindFirst(std::string_view fieldName, std::string_view value, std::int32_t& index);
   // The same, starting at the record `index` (included).
@@ -101,6 +109,8 @@ class DbfTable {
   void ReadExactly(std::int64_t position, char* data, std::size_t length, const char* what);
   void WriteAt(std::int64_t position, const char* data, std::size_t length);
   void WriteFlag(std::int32_t index, char flag);
+  // The flag and fields UpdateRecord writes for `buffer`.
+  void UpdatedImage(std::span<const char> buffer, std::vector<char>& bytes) const;
   [[noreturn]] void Fail(const std::string& what, int error) const;
 
   std::string fileName_;
@@ -121,6 +131,7 @@ class DbfTable {
   std::vector<char> window_;
   std::int64_t windowStart_ = 0;
   std::size_t windowLength_ = 0;
+  std::vector<char> compared_;  // HoldsRecord's image, kept between calls
 };
 
 }  // namespace kelvaro
