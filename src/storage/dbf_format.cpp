@@ -158,7 +158,10 @@ void RecordLayout::SlotsToImage(const char* slots, char* image) const {
     char* field = image + imageOffsets_[k];
     const std::size_t length = strnlen(slot, width);
     std::memcpy(field, slot, length);
-    AnsiToOemInPlace(std::span<char>(field, length));
+    // As in ImageToSlots: ASCII, which both code pages share, stays as it is.
+    for (std::size_t i = 0; i < length; ++i) {
+      if (static_cast<unsigned char>(field[i]) >= 0x80) field[i] = AnsiToOem(field[i]);
+    }
     std::memset(field + length, ' ', width - length);
   }
 }
