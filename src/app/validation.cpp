@@ -15,12 +15,13 @@ bool SameScore(std::string_view stored, const std::string& computed) {
          TextToInt(stored) == TextToInt(computed);
 }
 
-// After a failed write of record `index`: the record as it was read, so
-// that a write cut short leaves no half record behind. When this fails too
-// the first error is the one told.
-void PutBack(GameTable& games, std::int32_t index, const GameRecord& stored) {
+// After a failed write of record `index`: the record as it was read (the
+// game with its stored score), so that a write cut short leaves no half
+// record behind. When this fails too the first error is the one told.
+void PutBack(GameTable& games, std::int32_t index, GameRecord game, const std::string& storedScore) {
+  game.SetScore(storedScore);
   try {
-    games.UpdateRecord(index, stored.RecordOf());
+    games.UpdateRecord(index, game.RecordOf());
   } catch (const TableError&) {
   }
 }
@@ -36,13 +37,13 @@ ValidationResult ValidateDatabase(GameTable& games) {
     return result;
   }
   GameRecord game;
-  GameRecord stored;
+  std::string stored;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     // Every active game counts as rewritten, also one that needs no write.
     games.MarkChanged();
-    stored = game;
+    stored = game.Score();
     ComputeScore(game);
     const auto& record = game.RecordOf();
     if (games.HoldsRecord(index, record)) continue;
@@ -50,10 +51,10 @@ ValidationResult ValidateDatabase(GameTable& games) {
       games.UpdateRecord(index, record);
     } catch (const TableError& error) {
       result.error = error.what();
-      PutBack(games, index, stored);
+      PutBack(games, index, game, stored);
       break;
     }
-    if (!SameScore(stored.Score(), game.Score())) result.corrected += 1;
+    if (!SameScore(stored, game.Score())) result.corrected += 1;
   }
   try {
     games.Close();

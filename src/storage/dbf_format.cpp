@@ -166,6 +166,23 @@ void RecordLayout::SlotsToImage(const char* slots, char* image) const {
   }
 }
 
+bool RecordLayout::SlotsMatchImage(const char* slots, const char* image) const {
+  for (std::size_t k = 0; k < widths_.size(); ++k) {
+    const char* slot = slots + slotOffsets_[k];
+    const char* field = image + imageOffsets_[k];
+    const std::size_t width = widths_[k];
+    std::size_t i = 0;
+    for (; i < width && slot[i] != '\0'; ++i) {
+      const char byte = static_cast<unsigned char>(slot[i]) >= 0x80 ? AnsiToOem(slot[i]) : slot[i];
+      if (field[i] != byte) return false;
+    }
+    for (; i < width; ++i) {
+      if (field[i] != ' ') return false;
+    }
+  }
+  return true;
+}
+
 std::string FieldText(const char* field, std::size_t width) {
   std::size_t end = width;
   while (end > 0 && field[end - 1] == ' ') --end;

@@ -368,24 +368,17 @@ void DbfTable::AppendRecord(std::span<const char> buffer) {
   if (index < kCacheCapacity && CachedCount() == index) cache_.insert(cache_.end(), bytes.begin(), bytes.end() - 1);
 }
 
-void DbfTable::UpdatedImage(std::span<const char> buffer, std::vector<char>& bytes) const {
-  // Flag and fields only: bytes a foreign writer put after the last field stay.
-  bytes.assign(1 + layout_.ImageLength(), ' ');
-  layout_.SlotsToImage(buffer.data(), bytes.data() + 1);
-}
-
 bool DbfTable::HoldsRecord(std::int32_t index, std::span<const char> buffer) {
   if (!isOpen_ || index < 0 || index >= RecordCount() || buffer.size() < SlotLength()) return false;
   const char* image = Image(index);
-  if (image == nullptr) return false;
-  UpdatedImage(buffer, compared_);
-  return std::memcmp(image, compared_.data(), compared_.size()) == 0;
+  return image != nullptr && image[0] == kDbfActiveFlag && layout_.SlotsMatchImage(buffer.data(), image + 1);
 }
 
 void DbfTable::UpdateRecord(std::int32_t index, std::span<const char> buffer) {
   if (!isOpen_ || index < 0 || index >= RecordCount() || buffer.size() < SlotLength()) return;
-  std::vector<char> bytes;
-  UpdatedImage(buffer, bytes);
+  // Flag and fields only: bytes a foreign writer put after the last field stay.
+  std::vector<char> bytes(1 + layout_.ImageLength(), ' ');
+  layout_.SlotsToImage(buffer.data(), bytes.data() + 1);
   WriteAt(RecordPosition(index), bytes.data(), bytes.size());
   modified_ = true;
   if (index < CachedCount()) std::memcpy(CachedImage(index), bytes.data(), bytes.size());

@@ -109,8 +109,6 @@ class DbfTable {
   void ReadExactly(std::int64_t position, char* data, std::size_t length, const char* what);
   void WriteAt(std::int64_t position, const char* data, std::size_t length);
   void WriteFlag(std::int32_t index, char flag);
-  // The flag and fields UpdateRecord writes for `buffer`.
-  void UpdatedImage(std::span<const char> buffer, std::vector<char>& bytes) const;
   [[noreturn]] void Fail(const std::string& what, int error) const;
 
   std::string fileName_;
@@ -131,7 +129,6 @@ class DbfTable {
   std::vector<char> window_;
   std::int64_t windowStart_ = 0;
   std::size_t windowLength_ = 0;
-  std::vector<char> compared_;  // HoldsRecord's image, kept between calls
 };
 
 }  // namespace kelvaro
