@@ -157,7 +157,7 @@ std::string OnePercentWrong(const League& league) {
 
 std::string TransferFileOf(const League& league) {
   namespace fs = std::filesystem;
-  const fs::path file = fs::path(DataFolder()) / ("day-" + std::to_string(league.records) + ".kvf");
+  const fs::path file = fs::path(DataFolder()) / ("day-" + NameOf(league) + ".kvf");
   if (fs::exists(file)) return file.string();
   Tables tables(league.folder);
   const TransferOutcome exported =
