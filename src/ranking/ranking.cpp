@@ -41,21 +41,31 @@ struct DayGame {
   std::uint8_t round;
 };
 
-// Day numbers of the active competition days dated after the same day one
-// year ago (future days included), in text order, each once.
-std::vector<std::string> CountedDays(CompDayTable& compDays) {
+// The ranked days: the numbers of the active competition days dated after
+// the same day one year ago (future days included), in text order, each
+// once, and the date of each as CompDayDate gives it (that of the first
+// active record with the number), from one walk over the table.
+struct CountedDays {
+  std::vector<std::string> numbers;
+  std::vector<std::string> dates;
+};
+
+CountedDays CountDays(CompDayTable& compDays) {
   const std::string limit = YearBefore(TodayText());
-  std::vector<std::string> days;
+  CountedDays counted;
+  std::unordered_map<std::string, std::string> firstDates;
   CompDayItem item;
   char deleted = ' ';
   for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {
     if (!compDays.ReadRecord(index, item.bytes, deleted) || deleted == kDbfDeletedFlag) continue;
     const std::string date = StoredToDate(SlotView(item.bytes.data(), CompDayItem::kDate, 9));
-    if (CompareDates(date, limit) == 1) days.push_back(item.Number());
+    firstDates.emplace(item.Number(), date);
+    if (CompareDates(date, limit) == 1) counted.numbers.push_back(item.Number());
   }
-  std::sort(days.begin(), days.end());
-  days.erase(std::unique(days.begin(), days.end()), days.end());
-  return days;
+  std::sort(counted.numbers.begin(), counted.numbers.end());
+  counted.numbers.erase(std::unique(counted.numbers.begin(), counted.numbers.end()), counted.numbers.end());
+  for (const std::string& number : counted.numbers) counted.dates.push_back(firstDates[number]);
+  return counted;
 }
 
 // Every player's rank before the first ranked day: a third of the number
@@ -227,12 +237,14 @@ std::int32_t RankTotal(const RankEntry& entry) {
 }
 
 Ranking::Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& players, RankingProgress progress)
-    : gamesOpen_(games), compDaysOpen_(compDays), days_(CountedDays(compDays)), entries_(StartingEntries(players)) {
+    : gamesOpen_(games), compDaysOpen_(compDays), entries_(StartingEntries(players)) {
+  CountedDays counted = CountDays(compDays);
+  days_ = std::move(counted.numbers);
   std::vector<std::vector<DayGame>> perDay = CollectGames(games, days_, entries_, progress);
   DayRanker ranker(entries_.size(), StartingRank(players));
   std::vector<decltype(DayResult::date)> dayDates(days_.size());
   for (std::size_t k = 0; k < days_.size(); ++k) {
-    const std::string date = compDays.CompDayDate(days_[k]);
+    const std::string& date = counted.dates[k];
     if (progress) progress(static_cast<std::int32_t>(k + 1), static_cast<std::int32_t>(days_.size()), date);
     std::copy_n(date.begin(), std::min(date.size(), dayDates[k].size() - 1), dayDates[k].begin());
     ranker.RankDay(perDay[k]);
