@@ -108,6 +108,10 @@ void AtBothSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+void Federation(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
+}
+
 void SetBenchDataFolder(std::string folder) { DataFolder() = std::move(folder); }
 
 const League& LeagueOf(std::int32_t records) { return Kept(ClubParameters(records)); }

@@ -24,6 +24,10 @@ struct League {
 // games, the argument), in milliseconds of wall-clock time.
 void AtBothSizes(benchmark::internal::Benchmark* benchmark);
 
+// The runs on the federation league (one size), in milliseconds of
+// wall-clock time.
+void Federation(benchmark::internal::Benchmark* benchmark);
+
 // Where the tables are kept; by default the folder `data` beside the
 // program in the build tree.
 void SetBenchDataFolder(std::string folder);

@@ -1,17 +1,17 @@
-// The federation league (16,666 players in a shuffled record order,
-// 1,000,000 games, 1,008 days in the ranked year) beside shapelib's loops
-// over its games file; the player list loaded from the shuffled and from the
-// ordered PLAYER.DBF; Validate Database with one game in a hundred wrong.
+// On the federation league (16,666 players in a shuffled record order,
+// 1,000,000 games, 1,008 days in the ranked year): shapelib's all-fields
+// loop over its games file, which its ranking and Top 20 stand beside (in
+// ranking_benchmark.cpp and statistics_benchmarks.cpp); the player list
+// loaded from the shuffled and from the ordered PLAYER.DBF; Validate
+// Database with one game in a hundred wrong.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "app/validation.h"
 #include "bench_data.h"
-#include "ranking/ranking.h"
+#include "records/player_table.h"
 #include "scans.h"
-#include "stats/player_stats.h"
-#include "stats/top20.h"
 
 namespace kelvaro {
 namespace {
@@ -23,35 +23,6 @@ void PerGame(benchmark::State& state, const League& league) {
 void FederationShapelibAllFieldsLoop(benchmark::State& state) {
   const League& league = FederationLeague();
   for (auto _ : state) benchmark::DoNotOptimize(ShapelibAllFields(league.path));
-  PerGame(state, league);
-}
-
-void FederationRanking(benchmark::State& state) {
-  const League& league = FederationLeague();
-  const LeagueToday today;
-  PlayerTable players(league.folder + "/PLAYER.DBF");
-  CompDayTable days(league.folder + "/COMPDAY.DBF");
-  GameTable games(league.path);
-  for (auto _ : state) {
-    const Ranking ranking(games, days, players);
-    benchmark::DoNotOptimize(ranking.RankingLine(0, 45));
-  }
-  PerGame(state, league);
-}
-
-void FederationSelectTop20(benchmark::State& state) {
-  const League& league = FederationLeague();
-  PlayerTable players(league.folder + "/PLAYER.DBF");
-  CompDayTable days(league.folder + "/COMPDAY.DBF");
-  GameTable games(league.path);
-  for (auto _ : state) benchmark::DoNotOptimize(SelectTop20(games, players, days).Count());
-  PerGame(state, league);
-}
-
-void FederationCollectPlayerStats(benchmark::State& state) {
-  const League& league = FederationLeague();
-  GameTable games(league.path);
-  for (auto _ : state) benchmark::DoNotOptimize(CollectPlayerStats(games, league.player).games);
   PerGame(state, league);
 }
 
@@ -83,14 +54,7 @@ void FederationValidateOnePercentWrong(benchmark::State& state) {
   PerGame(state, league);
 }
 
-void Federation(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
-}
-
 BENCHMARK(FederationShapelibAllFieldsLoop)->Apply(Federation);
-BENCHMARK(FederationRanking)->Apply(Federation);
-BENCHMARK(FederationSelectTop20)->Apply(Federation);
-BENCHMARK(FederationCollectPlayerStats)->Apply(Federation);
 BENCHMARK(FederationPlayersShuffled)->Apply(Federation);
 BENCHMARK(FederationPlayersInNumberOrder)->Apply(Federation);
 BENCHMARK(FederationValidateOnePercentWrong)->Apply(Federation);
