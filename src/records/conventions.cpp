@@ -117,7 +117,10 @@ std::string DateToStored(std::string_view displayed) {
 }
 
 std::string StoredToDate(std::string_view stored) {
-  if (stored.size() != 8) return {};
+  // Other dBase tools (GDAL) write an empty date as zeros, which every
+  // reader takes for no date.
+  const bool zeros = std::all_of(stored.begin(), stored.end(), [](char c) { return c == '0' || c == ' '; });
+  if (stored.size() != 8 || zeros) return {};
   std::string displayed;
   displayed += stored.substr(6, 2);
   displayed += '.';

@@ -50,6 +50,8 @@ bool ScoreInRange(std::string& minText, std::string& maxText, std::string_view v
 
 // Dates: stored "YYYYMMDD", displayed "DD.MM.YYYY".
 std::string DateToStored(std::string_view displayed);
+// Empty for an empty date: any text but eight characters, or one of zeros
+// and blanks only ("00000000", the empty date of some dBase writers).
 std::string StoredToDate(std::string_view stored);
 std::string TodayText();
 std::string YearBefore(std::string_view displayed);

@@ -70,6 +70,10 @@ TEST(Conventions, Dates) {
   EXPECT_EQ(StoredToDate("19940305"), "05.03.1994");
   EXPECT_EQ(StoredToDate(""), "");
   EXPECT_EQ(StoredToDate("1994"), "");
+  EXPECT_EQ(StoredToDate("00000000"), "") << "the empty date as GDAL writes it";
+  EXPECT_EQ(StoredToDate("0000 000"), "");
+  EXPECT_EQ(StoredToDate("19800231"), "31.02.1980") << "an impossible date is read as it is";
+  EXPECT_EQ(StoredToDate("00001231"), "31.12.0000");
   EXPECT_EQ(YearBefore("29.02.1996"), "29.02.1995");
   EXPECT_EQ(CompareDates("31.12.1993", "01.01.1994"), -1);
   EXPECT_EQ(CompareDates("01.01.1994", "01.01.1994"), 0);

@@ -122,7 +122,7 @@ TEST(Ranking, RightAlignedRoundsAreTheRoundsOfTheirNumber) {
 
   Ranking ranking(league.games, league.days, league.players);
   EXPECT_EQ(RankTotal(EntryOf(ranking, 1)), 1000) << "50 pins over fifth place in round 1";
-  EXPECT_EQ(RankTotal(EntryOf(ranking, 2)), 0) << "\"01\" is not round 1: nobody to beat";
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 2)), 0) << "the lowest of round 1: \"01\" is no round";
   EXPECT_EQ(RankTotal(EntryOf(ranking, 3)), 0);
   EXPECT_EQ(RankTotal(EntryOf(ranking, 4)), 0) << "alone in round 10";
   EXPECT_EQ(RankTotal(EntryOf(ranking, 5)), 1000) << "50 pins over fifth place in round 9";
