@@ -86,8 +86,8 @@ RatePie MakeRatePie(PixelPoint centre, const DayPlayerSummary& s) {
   const double end = pie.strikeAngle + pie.spareAngle;
   pie.strikeEnd = OnCircle(centre, pie.strikeAngle, kPieRadius, kPieRadius);
   pie.spareEnd = OnCircle(centre, end, kPieRadius, kPieRadius);
-  pie.strikeText = RealText(pie.strikeAngle * 100 / kFullCircle, 2);
-  pie.spareText = RealText(pie.spareAngle * 100 / kFullCircle, 2);
+  pie.strikeText = RealText(Quotient{std::int64_t{s.strikes} * 100, s.strikeChances}, 2);
+  pie.spareText = RealText(Quotient{std::int64_t{s.spares} * 100, s.spareChances}, 2);
   pie.strikeTextAt = {centre.x, centre.y - 53};
   pie.spareTextAt = OnCircle(centre, end, 75, 65);
   return pie;

@@ -260,7 +260,7 @@ std::string Ranking::ResultDate(std::string_view name, std::size_t k) const {
 std::string Ranking::ResultPoints(std::string_view name, std::size_t k) const {
   const RankEntry* entry = Named(name);
   const std::int32_t points = entry != nullptr && k < entry->results.size() ? entry->results[k].points : 0;
-  return RealText(points / 100.0, 1);
+  return RealText(Quotient{points, 100}, 1);
 }
 
 }  // namespace kelvaro
