@@ -34,6 +34,16 @@ std::optional<DevelopmentChart> LayOutDevelopmentChart(const DevelopmentData& da
   return chart;
 }
 
+int CurveY(const DevelopmentChart::Point& point, DevelopmentCurve curve) {
+  switch (curve) {
+    case DevelopmentCurve::Maximum: return point.maximum;
+    case DevelopmentCurve::Minimum: return point.minimum;
+    case DevelopmentCurve::Average: return point.average;
+    case DevelopmentCurve::UpToDateAverage: break;
+  }
+  return point.upToDateAverage;
+}
+
 std::optional<std::size_t> PointAtClick(int x, int pointStep, std::size_t pointCount) {
   if (pointStep <= 0) return std::nullopt;
   const double offset = x - DevelopmentChart::kLeft - pointStep / 2.0;

@@ -37,6 +37,29 @@ struct DevelopmentChart {
   std::vector<Point> points;
 };
 
+inline constexpr const char* kDevelopmentTitle = "Skilldevelopment of player";
+
+// The legend above the box: the curves in the order the legend names them,
+// each with the x of its name from the y axis.
+enum class DevelopmentCurve { Maximum, Minimum, Average, UpToDateAverage };
+struct CurveLegend {
+  DevelopmentCurve curve;
+  int x;
+  const char* text;
+};
+inline constexpr std::array<CurveLegend, 4> kDevelopmentLegend = {{{DevelopmentCurve::Maximum, 0, "Maximum"},
+                                                                    {DevelopmentCurve::Minimum, 100, "Minimum"},
+                                                                    {DevelopmentCurve::Average, 200, "Average"},
+                                                                    {DevelopmentCurve::UpToDateAverage, 300, "Up to date average"}}};
+
+// The order the curves are drawn in: the up-to-date average last, on top.
+inline constexpr std::array<DevelopmentCurve, 4> kCurveOrder = {DevelopmentCurve::Maximum, DevelopmentCurve::Average,
+                                                                DevelopmentCurve::Minimum,
+                                                                DevelopmentCurve::UpToDateAverage};
+
+// The y of a point on a curve.
+int CurveY(const DevelopmentChart::Point& point, DevelopmentCurve curve);
+
 // The layout of the chart; nullopt when there are fewer than two points
 // (nothing is drawn then).
 std::optional<DevelopmentChart> LayOutDevelopmentChart(const DevelopmentData& data);

@@ -30,11 +30,7 @@ DevelopmentData DevelopmentData::Build(GameTable& games, CompDayTable& days, std
   char deleted = ' ';
   for (std::int32_t index = 0; games.FindNext("Player Nr", playerNumber, index); ++index) {
     if (!games.ReadGame(index, game, deleted)) continue;
-    const std::string& date = dates.DateOf(game.CompDayNumber());
-    auto at = std::partition_point(points.begin(), points.end(),
-                                   [&](const DevelopmentPoint& p) { return CompareDates(p.dateText, date) < 0; });
-    if (at == points.end() || CompareDates(at->dateText, date) != 0) at = points.insert(at, {date, PlayerStats{}});
-    AddGameToStats(at->stats, game);
+    AddGameToPoints(points, dates.DateOf(game.CompDayNumber()), game);
   }
   return DevelopmentData(std::string(playerNumber), std::move(points));
 }
@@ -42,6 +38,13 @@ DevelopmentData DevelopmentData::Build(GameTable& games, CompDayTable& days, std
 DevelopmentData::DevelopmentData(std::string playerNumber, std::vector<DevelopmentPoint> points)
     : playerNumber_(std::move(playerNumber)), points_(std::move(points)) {
   ThinPoints(points_, kMaxPoints);
+}
+
+void AddGameToPoints(std::vector<DevelopmentPoint>& points, const std::string& date, const GameRecord& game) {
+  auto at = std::partition_point(points.begin(), points.end(),
+                                 [&](const DevelopmentPoint& p) { return CompareDates(p.dateText, date) < 0; });
+  if (at == points.end() || CompareDates(at->dateText, date) != 0) at = points.insert(at, {date, PlayerStats{}});
+  AddGameToStats(at->stats, game);
 }
 
 void ThinPoints(std::vector<DevelopmentPoint>& points, std::size_t limit) {

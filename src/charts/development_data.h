@@ -49,6 +49,10 @@ class DevelopmentData {
   std::vector<DevelopmentPoint> points_;
 };
 
+// Adds a game of that date to its point, creating the point in date order
+// when the date has none yet.
+void AddGameToPoints(std::vector<DevelopmentPoint>& points, const std::string& date, const GameRecord& game);
+
 // While there are more than `limit` points, merges them in pairs from the
 // start: the later point of each pair takes the earlier one's games,
 // points, strikes, spares and their chances and the wider score range, and

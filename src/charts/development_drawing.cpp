@@ -38,17 +38,24 @@ void DrawAxes(DeviceContext& dc) {
   dc.LineTo(kX0 + 3, kY0 - 5);
 }
 
+// Best game green, worst game red, the date's average blue, the average up
+// to the date black and twice as wide.
+Pen CurvePen(DevelopmentCurve curve) {
+  switch (curve) {
+    case DevelopmentCurve::Maximum: return Pen{kGreen, 1};
+    case DevelopmentCurve::Minimum: return Pen{kRed, 1};
+    case DevelopmentCurve::Average: return Pen{kBlue, 1};
+    case DevelopmentCurve::UpToDateAverage: break;
+  }
+  return Pen{kBlack, 2};
+}
+
 // With the title's font selected.
 void DrawTitleAndLegend(DeviceContext& dc) {
-  DrawTextAt(dc, kX0, kY0 - 50, "Skilldevelopment of player");
+  DrawTextAt(dc, kX0, kY0 - 50, kDevelopmentTitle);
   dc.SelectFont(MakeFont(400, 11, false, false, "BorlandTE"));
-  const struct {
-    int x;
-    QColor color;
-    const char* text;
-  } legend[] = {{0, kGreen, "Maximum"}, {100, kRed, "Minimum"}, {200, kBlue, "Average"}, {300, kBlack, "Up to date average"}};
-  for (const auto& entry : legend) {
-    dc.SetTextColor(entry.color);
+  for (const CurveLegend& entry : kDevelopmentLegend) {
+    dc.SetTextColor(CurvePen(entry.curve).color);
     DrawTextAt(dc, kX0 + entry.x, kY0 - 25, entry.text);
   }
 }
@@ -69,11 +76,11 @@ void DrawXAxis(DeviceContext& dc, const DevelopmentChart& chart) {
   }
 }
 
-void DrawCurve(DeviceContext& dc, const DevelopmentChart& chart, int DevelopmentChart::Point::*y, Pen pen) {
+void DrawCurve(DeviceContext& dc, const DevelopmentChart& chart, DevelopmentCurve curve) {
   std::vector<QPoint> line;
   line.reserve(chart.points.size());
-  for (const DevelopmentChart::Point& point : chart.points) line.emplace_back(point.x, point.*y);
-  const Pen previous = dc.SelectPen(pen);
+  for (const DevelopmentChart::Point& point : chart.points) line.emplace_back(point.x, CurveY(point, curve));
+  const Pen previous = dc.SelectPen(CurvePen(curve));
   dc.Polyline(line);
   dc.SelectPen(previous);
 }
@@ -89,12 +96,18 @@ void DrawDevelopmentChart(DeviceContext& dc, const DevelopmentChart& chart) {
   DrawTitleAndLegend(dc);
   DrawYAxis(dc, chart);
   DrawXAxis(dc, chart);
-  using P = DevelopmentChart::Point;
-  DrawCurve(dc, chart, &P::maximum, Pen{kGreen, 1});
-  DrawCurve(dc, chart, &P::average, Pen{kBlue, 1});
-  DrawCurve(dc, chart, &P::minimum, Pen{kRed, 1});
-  DrawCurve(dc, chart, &P::upToDateAverage, Pen{kBlack, 2});
+  for (DevelopmentCurve curve : kCurveOrder) DrawCurve(dc, chart, curve);
 
+  dc.SetTextAlign(align);
+  dc.SetTextColor(color);
+  dc.SelectFont(font);
+}
+
+void DrawDevelopmentNote(DeviceContext& dc, std::string_view note) {
+  const Font font = dc.SelectFont(MakeFont(400, 16, false, false, "BorlandTE"));
+  const QColor color = dc.SetTextColor(kBlack);
+  const TextAlign align = dc.SetTextAlign({HorizontalAlign::Center, VerticalAlign::Baseline});
+  DrawTextAt(dc, kX0 + C::kWidth / 2, kY0 + C::kHeight / 2, note);
   dc.SetTextAlign(align);
   dc.SetTextColor(color);
   dc.SelectFont(font);

@@ -6,31 +6,21 @@
 #include "app/tables.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
+#include "export/game_fields.h"
 #include "records/player_table.h"
+#include "records/rounds.h"
 #include "records/scoring.h"
 #include "stats/day_games.h"
 
 namespace kelvaro {
 namespace {
 
-// A frame field as stored: its balls up to the first empty one, without
-// trailing blanks.
-std::string StoredField(std::initializer_list<char> balls) {
-  std::string text;
-  for (char ball : balls) {
-    if (ball == '\0') break;
-    text += ball;
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
-// Round, player number, player's name, the ten frames, the third ball and
+// Round (its number, or the text that names no round), player number, player's name, the ten frames, the third ball and
 // the running totals, separated by tabs (the totals by blanks).
 std::string GameLine(GameRecord game, const PlayerTable& players) {
-  std::string line = game.Round() + "\t" + game.PlayerNumber() + "\t" + players.PlayerDisplayName(game.PlayerNumber());
-  for (int frame = 1; frame <= 10; ++frame) line += "\t" + StoredField({game.First(frame), game.Second(frame)});
-  line += "\t" + StoredField({game.Third()}) + "\t";
+  std::string line = RoundText(game.Round()) + "\t" + game.PlayerNumber() + "\t" + players.PlayerDisplayName(game.PlayerNumber());
+  for (int frame = 1; frame <= 10; ++frame) line += "\t" + FrameField(game, frame);
+  line += "\t" + ThirdBallField(game) + "\t";
   for (int frame = 1; frame <= 10; ++frame) line += (frame > 1 ? " " : "") + RunningTotal(game, frame);
   return line;
 }

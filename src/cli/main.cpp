@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/cli_context.h"
+#include "cli/csv_command.h"
 #include "cli/day_command.h"
 #include "cli/info_command.h"
 #include "cli/print_command.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
   kelvaro::AddRankingCommand(app, context);
   kelvaro::AddDayCommand(app, context);
   kelvaro::AddPrintCommand(app, context);
+  kelvaro::AddCsvCommand(app, context);
   return context.RunCommandLine(app, argc, argv);
 }

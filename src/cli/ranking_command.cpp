@@ -27,7 +27,7 @@ void PrintResults(CliContext& context, const Ranking& ranking, const std::string
   if (!ranked) throw CliError("There is no player named \"" + typedName + "\".");
   for (std::size_t k = 0; k < Ranking::kCountedDays; ++k) {
     const std::string points = ranking.ResultPoints(name, k);
-    context.Print(points == "0.0" ? std::string() : ranking.ResultDate(name, k) + "\t" + points);
+    context.Print(points == kNoPointsText ? std::string() : ranking.ResultDate(name, k) + "\t" + points);
   }
 }
 

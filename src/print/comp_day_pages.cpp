@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "records/rounds.h"
+
 namespace kelvaro {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kStatisticsSpace = 21;
 std::size_t RoundEnd(const GameRecordList& games, std::size_t i) {
   const std::string round = games[i].Round();
   std::size_t end = i + 1;
-  while (end < games.Count() && games[end].Round() == round) ++end;
+  while (end < games.Count() && CompareRounds(games[end].Round(), round) == 0) ++end;
   return end;
 }
 
@@ -26,7 +28,7 @@ std::size_t RoundStart(const GameRecordList& games, std::size_t i) {
   if (i >= games.Count()) return i;
   const std::string round = games[i].Round();
   std::size_t start = i;
-  while (start > 0 && games[start - 1].Round() == round) --start;
+  while (start > 0 && CompareRounds(games[start - 1].Round(), round) == 0) --start;
   return start;
 }
 

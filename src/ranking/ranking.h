@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,11 @@ using RankingProgress = std::function<void(std::int32_t current, std::int32_t to
 // One player's points on one ranked competition day.
 struct DayResult {
   std::int32_t points = 0;      // hundredths of a ranking point
-  std::array<char, 11> day{};  // "DD.MM.", the start of the day's date
+  std::array<char, 11> date{};  // the day's date, DD.MM.YYYY
 
-  std::string DayText() const { return day.data(); }
+  // "DD.MM.", the start of the date: what the ranking dialog shows.
+  std::string DayText() const { return std::string(date.data()).substr(0, 6); }
+  std::string Date() const { return date.data(); }
 };
 
 // One ranked player.
@@ -35,6 +38,12 @@ struct RankEntry {
   std::vector<DayResult> results;
   std::int32_t rank = 0;  // 1 = best
 };
+
+// The points of a day result as the ranking shows them, with one decimal
+// ("12.5").
+std::string ResultPointsText(const DayResult& result);
+// What ResultPointsText gives for a result the ranking dialog leaves empty.
+inline constexpr const char* kNoPointsText = "0.0";
 
 // The sum of an entry's twelve best day results.
 std::int32_t RankTotal(const RankEntry& entry);
@@ -56,6 +65,8 @@ class Ranking {
   std::size_t RankedCount() const { return entries_.size(); }
   // Entry i in player-number order.
   const RankEntry& Entry(std::size_t i) const { return entries_[i]; }
+  // Entry i in the order of the printed ranking (by rank).
+  const RankEntry& EntryByRank(std::size_t i) const { return entries_[byRank_[i]]; }
   // The numbers of the ranked days, in text order.
   const std::vector<std::string>& Days() const { return days_; }
 
@@ -76,7 +87,7 @@ class Ranking {
    public:
     explicit HeldOpen(DbfTable& table) : table_(table), open_(table.Open()) {}
     ~HeldOpen() {
-      if (open_) table_.Close();
+      if (open_) table_.CloseFromDestructor(std::uncaught_exceptions() > exceptions_);
     }
     HeldOpen(const HeldOpen&) = delete;
     HeldOpen& operator=(const HeldOpen&) = delete;
@@ -84,6 +95,7 @@ class Ranking {
    private:
     DbfTable& table_;
     bool open_;
+    int exceptions_ = std::uncaught_exceptions();
   };
 
   const RankEntry* Named(std::string_view name) const;

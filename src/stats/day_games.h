@@ -13,16 +13,17 @@ namespace kelvaro {
 // show them: ordered by round and score, with each player's sums.
 struct DayGames {
   GameRecordList games{GameRecordOrder::ByRoundScore, 50};
-  // The value of the round of the last game, 1 without games.
+  // The highest round number of the games (0 when none names a round), 1
+  // without games.
   int highestRound = 1;
-  // In units of 90 pixels.
-  int scrollRange = 3;
   DaySummaryList summaries;
 };
 
 // Loads every active game of the day. Opens the table for the time of the
 // walk when it is not open.
 DayGames LoadDayGames(GameTable& games, std::string_view dayNumber);
+// The day of these games (all of one day, in their list).
+DayGames DayGamesOf(GameRecordList games);
 
 // The summaries of the games in list order, one per player in the order of
 // the player's first game, put into a list by average.

@@ -46,11 +46,15 @@ void DaySummaryList::Insert(DayPlayerSummary summary) {
   items_.insert(at, std::move(summary));
 }
 
+double DayStrikePercent(const DayPlayerSummary& s) { return LinePercent(s.strikes, s.strikeChances); }
+
+double DaySparePercent(const DayPlayerSummary& s) { return LinePercent(s.spares, s.spareChances); }
+
 std::string DaySummaryLine(const DayPlayerSummary& s) {
   return FormatReal(Quotient{s.points, s.games}, 7, 2) + " " + FormatReal(s.maxScore, 5, 0) + " " +
          FormatReal(ShownMinScore(s.minScore), 5, 0) + " " +
-         FormatReal(s.strikes, 3, 0) + " (" + FormatReal(LinePercent(s.strikes, s.strikeChances), 6, 2) + "%)  " +
-         FormatReal(s.spares, 3, 0) + " (" + FormatReal(LinePercent(s.spares, s.spareChances), 6, 2) + "%)  ";
+         FormatReal(s.strikes, 3, 0) + " (" + FormatReal(DayStrikePercent(s), 6, 2) + "%)  " +
+         FormatReal(s.spares, 3, 0) + " (" + FormatReal(DaySparePercent(s), 6, 2) + "%)  ";
 }
 
 }  // namespace kelvaro

@@ -58,6 +58,11 @@ class DaySummaryList {
   std::vector<DayPlayerSummary> items_;
 };
 
+// Strikes (spares) in percent of their chances, a chance count of 0 taken
+// as 1: the percentages of the day statistics.
+double DayStrikePercent(const DayPlayerSummary& summary);
+double DaySparePercent(const DayPlayerSummary& summary);
+
 // The figures beside a player's name in the day statistics: average,
 // maximum, minimum, strikes and spares with their percentages, each padded
 // to its column (" 197.00   212   182  13 ( 56.52%)    6 ( 66.67%)  ").

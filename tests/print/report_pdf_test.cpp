@@ -115,6 +115,30 @@ class ReportPdfTest : public QObject {
     QVERIFY2(!Holds(second, "And here are the statistics"), "no room for them below the last round");
   }
 
+  // The same ten rounds stored as the game dialog stores them ("1" ... "10")
+  // print as the league's "01" ... "10": round 10 last, on page 2.
+  void tenRoundsWithoutLeadingZerosPrintInTheirOrder() {
+    PrintedLeague league;
+    constexpr const char* kPlainDay = "95030003";
+    league.days.AddCompDay({kPlainDay, "12.03.1995", "Bowlingtreff", "3-4"});
+    std::vector<GameRecord> games;
+    {
+      OpenedIfClosed opened(league.games);
+      games = league.games.GamesWhere("CDay Nr", ReportLeague::kDay);
+    }
+    for (GameRecord game : games) {
+      game.SetCompDayNumber(kPlainDay);
+      game.SetRound(std::to_string(TextToInt(game.Round())));
+      testing::AppendGame(league.games, game);
+    }
+    const auto zeroPadded = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{}, 1, 999);
+    const auto plain = CompDayJob(league.Tables(), kPlainDay, PageFormat{}, CompDayOptions{}, 1, 999);
+    const QString expected = league.Write(*zeroPadded, "zero-padded.pdf"), file = league.Write(*plain, "plain.pdf");
+    QCOMPARE(PdfPageCount(file), 2);
+    QVERIFY_HOLDS(PdfText(file, 2), "279");
+    for (int page = 1; page <= 2; ++page) QCOMPARE(PdfText(file, page), PdfText(expected, page));
+  }
+
   void statisticsAlwaysGiveThemAPageOfTheirOwn() {
     PrintedLeague league;
     const auto job = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{true, true}, 1, 999);
