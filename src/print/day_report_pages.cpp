@@ -89,7 +89,7 @@ class ReportComposer {
       KeepRoom(0);
       const auto cell = [&](int x, int align, const std::string& text) { Text(x, kRowHeight, kNormal, align, kTimes, text); };
       cell(x_, kLeft, players_.PlayerDisplayName(s.playerNumber));
-      cell(700, kRight, FormatReal(Quotient{s.points, s.games}, 7, 2));
+      cell(700, kRight, FormatReal(DayAverage(s), 7, 2));
       cell(800, kRight, FormatReal(s.minScore, 7, 0));
       cell(900, kRight, FormatReal(s.maxScore, 7, 0));
       cell(1045, kRight, std::to_string(s.strikes));

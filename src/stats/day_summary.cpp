@@ -46,12 +46,14 @@ void DaySummaryList::Insert(DayPlayerSummary summary) {
   items_.insert(at, std::move(summary));
 }
 
-double DayStrikePercent(const DayPlayerSummary& s) { return LinePercent(s.strikes, s.strikeChances); }
+Quotient DayAverage(const DayPlayerSummary& s) { return Quotient{s.points, s.games}; }
 
-double DaySparePercent(const DayPlayerSummary& s) { return LinePercent(s.spares, s.spareChances); }
+Quotient DayStrikePercent(const DayPlayerSummary& s) { return LinePercent(s.strikes, s.strikeChances); }
+
+Quotient DaySparePercent(const DayPlayerSummary& s) { return LinePercent(s.spares, s.spareChances); }
 
 std::string DaySummaryLine(const DayPlayerSummary& s) {
-  return FormatReal(Quotient{s.points, s.games}, 7, 2) + " " + FormatReal(s.maxScore, 5, 0) + " " +
+  return FormatReal(DayAverage(s), 7, 2) + " " + FormatReal(s.maxScore, 5, 0) + " " +
          FormatReal(ShownMinScore(s.minScore), 5, 0) + " " +
          FormatReal(s.strikes, 3, 0) + " (" + FormatReal(DayStrikePercent(s), 6, 2) + "%)  " +
          FormatReal(s.spares, 3, 0) + " (" + FormatReal(DaySparePercent(s), 6, 2) + "%)  ";
