@@ -96,8 +96,8 @@ RatePie MakeRatePie(PixelPoint centre, const DayPlayerSummary& s) {
   pie.spareEnd = OnCircle(centre, pie.spareAngle, kSparePieRadius, kSparePieRadius);
   pie.strikeCover = CoverOf(pie.strikeAngle, {centre.x, centre.y - kPieRadius}, pie.strikeEnd);
   pie.spareCover = CoverOf(pie.spareAngle, {centre.x, centre.y - kSparePieRadius}, pie.spareEnd);
-  pie.strikeText = RealText(pie.strikeAngle * 100 / kFullCircle, 2);
-  pie.spareText = RealText(pie.spareAngle * 100 / kFullCircle, 2);
+  pie.strikeText = RealText(Quotient{std::int64_t{s.strikes} * 100, s.strikeChances}, 2);
+  pie.spareText = RealText(Quotient{std::int64_t{s.spares} * 100, s.spareChances}, 2);
   pie.strikeTextAt = {centre.x, centre.y - kPieRadius - 3};
   pie.spareTextAt = {centre.x, centre.y + kPieRadius + 16};
   return pie;

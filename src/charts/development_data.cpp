@@ -60,7 +60,7 @@ void ThinPoints(std::vector<DevelopmentPoint>& points, std::size_t limit) {
   }
 }
 
-double DevelopmentData::Average(std::size_t i) const {
+Quotient DevelopmentData::Average(std::size_t i) const {
   return StatRatio(points_[i].stats.points, points_[i].stats.games);
 }
 
@@ -73,11 +73,11 @@ double DevelopmentData::UpToDateAverage(std::size_t i) const {
   return games == 0 ? 0.0 : static_cast<double>(points) / static_cast<double>(games);
 }
 
-double DevelopmentData::StrikeRate(std::size_t i) const {
+Quotient DevelopmentData::StrikeRate(std::size_t i) const {
   return StatPercent(points_[i].stats.strikes, points_[i].stats.strikeChances);
 }
 
-double DevelopmentData::SpareRate(std::size_t i) const {
+Quotient DevelopmentData::SpareRate(std::size_t i) const {
   return StatPercent(points_[i].stats.spares, points_[i].stats.spareChances);
 }
 

@@ -36,11 +36,11 @@ class DevelopmentData {
   // The values of point i.
   double Maximum(std::size_t i) const { return points_[i].stats.maxScore; }
   double Minimum(std::size_t i) const { return points_[i].stats.minScore; }
-  double Average(std::size_t i) const;
+  Quotient Average(std::size_t i) const;
   // All points of points 0 .. i over all their games.
   double UpToDateAverage(std::size_t i) const;
-  double StrikeRate(std::size_t i) const;
-  double SpareRate(std::size_t i) const;
+  Quotient StrikeRate(std::size_t i) const;
+  Quotient SpareRate(std::size_t i) const;
   // DD.MM.YY
   std::string Label(std::size_t i) const;
 

@@ -49,7 +49,7 @@ inline constexpr std::array<ComparisonColumn, kComparisonColumns> kComparisonCol
 }};
 
 // The value of column c for a player.
-double ComparisonValue(const PlayerStats& stats, std::size_t column);
+Quotient ComparisonValue(const PlayerStats& stats, std::size_t column);
 
 struct ComparisonCell {
   double value = 0.0;

@@ -227,7 +227,7 @@ std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vect
 
 }  // namespace
 
-std::string ResultPointsText(const DayResult& result) { return RealText(result.points / 100.0, 1); }
+std::string ResultPointsText(const DayResult& result) { return RealText(Quotient{result.points, 100}, 1); }
 
 std::int32_t RankTotal(const RankEntry& entry) {
   const std::size_t counted = std::min(entry.results.size(), Ranking::kCountedDays);

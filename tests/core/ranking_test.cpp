@@ -54,6 +54,24 @@ TEST(Ranking, WithoutDaysEveryoneKeepsTheStartingRank) {
   }
 }
 
+// Twelve players start in fourth place: one pin more than a player of rank 4
+// is worth 25 points, a hundredth of which the dialog shows to one decimal.
+TEST(Ranking, DayPointsRoundTheirHalvesUp) {
+  TestLeague league("19950312");
+  AddPlayers(league, 12);
+  league.AddDay("95030001", "10.03.1995");
+  league.AddGame("95030001", "1", P(1), 149);
+  league.AddGame("95030001", "1", P(2), 100);
+  league.AddGame("95030001", "2", P(3), 101);
+  league.AddGame("95030001", "2", P(4), 100);
+
+  Ranking ranking(league.games, league.days, league.players);
+  EXPECT_EQ(EntryOf(ranking, 1).results.at(0).points, 1225);
+  EXPECT_EQ(ranking.ResultPoints(Name(1), 0), "12.3");
+  EXPECT_EQ(EntryOf(ranking, 3).results.at(0).points, 25);
+  EXPECT_EQ(ranking.ResultPoints(Name(3), 0), "0.3");
+}
+
 // Fifteen players start in fifth place. Round 1: 200 beats two 150s;
 // round 2: 180 beats 100; games outside every round and a deleted 300.
 class FifteenPlayers : public ::testing::Test {
