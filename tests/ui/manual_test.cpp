@@ -34,6 +34,21 @@ struct Fixture {
   FakeServices services;
 };
 
+// Runs the command and hands the modal dialog it opens to `look`, then
+// closes it.
+void InDialogOf(KVWindow& window, int command, const std::function<void(QDialog&)>& look) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    seen = true;
+    look(*dialog);
+    dialog->reject();
+  });
+  window.RunCommand(command);
+  QVERIFY2(seen, "no dialog opened");
+}
+
 QString ManualText() {
   QFile manual(":/manual/index.html");
   return manual.open(QIODevice::ReadOnly) ? QString::fromUtf8(manual.readAll()) : QString();
@@ -168,26 +183,46 @@ class ManualTest : public QObject {
     QPointer<ManualWindow> manual;
     QString shown;
     int scrolled = -1;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      QWidget* focus = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+    InDialogOf(window, command, [&](QDialog& dialog) {
+      QWidget* focus = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
       QTest::keyClick(focus, Qt::Key_F1);
-      manual = dialog->findChild<ManualWindow*>();
-      if (manual != nullptr) {
-        shown = manual->Browser()->source().fragment();
-        scrolled = manual->Browser()->verticalScrollBar()->value();
-        QVERIFY(manual->isVisible());
-        QCOMPARE(manual->parentWidget(), dialog);
-      }
-      dialog->reject();
+      manual = dialog.findChild<ManualWindow*>();
+      if (manual == nullptr) return;
+      shown = manual->Browser()->source().fragment();
+      scrolled = manual->Browser()->verticalScrollBar()->value();
+      QVERIFY(manual->isVisible());
+      QCOMPARE(manual->parentWidget(), &dialog);
     });
-    window.RunCommand(command);
     QCOMPARE(shown, section);
     QVERIFY(scrolled > 0);
     QTRY_VERIFY(manual.isNull());
     // F1 went to the manual, not to the dialog's fields: nothing was beeped.
     QCOMPARE(fixture.services.beeps, 0);
+  }
+
+  // The labels a new user misreads say what they mean where they appear.
+  void misreadLabelsExplainThemselves_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("explained");
+    QTest::newRow("HCP in the game") << 2005 << "hcpLabel" << "third ball of frame 10";
+    QTest::newRow("the HCP cell") << 2005 << "cell251" << "not a handicap";
+    QTest::newRow("HCP 's in the statistics") << 2007 << "hcpsLabel" << "third ball in frame 10";
+    QTest::newRow("RNr in Edit Game") << 2006 << "roundLabel" << "round number";
+    QTest::newRow("RNr in Show Games") << 2009 << "roundLabel" << "round number";
+  }
+  void misreadLabelsExplainThemselves() {
+    QFETCH(int, command);
+    QFETCH(QString, control);
+    QFETCH(QString, explained);
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    window.show();
+    QString tip;
+    InDialogOf(window, command, [&](QDialog& dialog) {
+      if (QWidget* widget = dialog.findChild<QWidget*>(control)) tip = widget->toolTip();
+    });
+    QVERIFY2(tip.contains(explained), qPrintable(tip));
   }
 };
 
