@@ -10,14 +10,26 @@
 #include "paint/colors.h"
 
 namespace kelvaro {
-CompareWindow::CompareWindow(ComparisonTable table, Services& services, QWidget* parent)
-    : ChartWindow("CompareWindow", "Compare Players", services, parent), table_(std::move(table)) {
+CompareWindow::CompareWindow(ComparisonTable table, Services& services, ChartRefresh<ComparisonTable> refresh,
+                             QWidget* parent)
+    : ChartWindow("CompareWindow", "Compare Players", services, parent),
+      table_(std::move(table)),
+      refresh_(std::move(refresh)) {
   SetBackground(kWhite);
   SetScroller(kScrollUnit, table_.scrollRange);
   resize(kWidth, kHeight);
 }
 
 QSize CompareWindow::DrawingSize() const { return {kDrawingWidth, table_.lineBottom + kBottomMargin}; }
+
+void CompareWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
+  if (!refresh_) return;
+  std::optional<ComparisonTable> table = refresh_(compDayNumber);
+  if (!table) return;
+  table_ = std::move(*table);
+  SetScroller(kScrollUnit, table_.scrollRange);
+  update();
+}
 
 void CompareWindow::Draw(DeviceContext& dc, const QRect& area) { DrawComparisonTable(dc, table_, area); }
 
@@ -26,8 +38,10 @@ void ComparePlayersCommand(CommandContext& context) {
   CompareWindow* window = nullptr;
   {
     WaitCursor wait(context.services);
-    window = new CompareWindow(LayOutComparison(BuildComparisonRows(context.games), context.players),
-                               context.services);
+    GameTable& games = context.games;
+    const PlayerTable& players = context.players;
+    const auto build = [&games, &players] { return LayOutComparison(BuildComparisonRows(games), players); };
+    window = new CompareWindow(build(), context.services, [build](std::int32_t) { return build(); });
   }
   AddChildWindow(*context.mdiArea, window)->showMaximized();
 }

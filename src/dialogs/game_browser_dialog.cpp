@@ -161,6 +161,8 @@ void GameBrowserDialog::EditSelected() {
   const std::string date = entry.Text(GameEntry::kDayDate);
   if (shown_.Matches(changed, date)) ui_->list->setCurrentItem(AddLine(changed, date));
   ShowCount();
+  // A game moved to another day leaves the old day's windows stale too.
+  if (stored.CompDayNumber() != changed.CompDayNumber()) NotifyGamesChanged(context_, stored.CompDayNumber());
   NotifyGamesChanged(context_, changed.CompDayNumber());
 }
 
