@@ -6,12 +6,13 @@
 
 namespace kelvaro {
 
-std::int32_t ValidateDatabase(GameTable& games) {
+std::int32_t ValidateDatabase(GameTable& games, const WalkProgress& progress) {
   games.OpenForWrite();
   std::int32_t changed = 0;
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     const std::string stored = game.Score();
     ComputeScore(game);

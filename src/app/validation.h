@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/walk_progress.h"
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace kelvaro {
 // every active game back with it, in file order; deleted games are left as
 // they are. Returns how many stored scores were different from the
 // computed ones. Does nothing when the table cannot be opened for writing.
-std::int32_t ValidateDatabase(GameTable& games);
+std::int32_t ValidateDatabase(GameTable& games, const WalkProgress& progress = {});
 
 // "Database validated" and, on a line of its own, how many scores were
 // corrected ("1.234 Score(s) corrected").

@@ -5,6 +5,7 @@
 
 #include "app/command_context.h"
 #include "app/services.h"
+#include "app/work_progress.h"
 #include "charts/child_windows.h"
 #include "charts/comparison_drawing.h"
 #include "paint/colors.h"
@@ -40,7 +41,11 @@ void ComparePlayersCommand(CommandContext& context) {
     WaitCursor wait(context.services);
     GameTable& games = context.games;
     const PlayerTable& players = context.players;
-    const auto build = [&games, &players] { return LayOutComparison(BuildComparisonRows(games), players); };
+    QWidget* parent = context.parent;
+    const auto build = [&games, &players, parent] {
+      WorkProgress progress(QStringLiteral("Comparing the players"), parent);
+      return LayOutComparison(BuildComparisonRows(games, progress.Reporter()), players);
+    };
     window = new CompareWindow(build(), context.services, [build](std::int32_t) { return build(); });
   }
   AddChildWindow(*context.mdiArea, window)->showMaximized();

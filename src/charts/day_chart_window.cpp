@@ -5,6 +5,7 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "app/work_progress.h"
 #include "charts/child_windows.h"
 #include "charts/day_chart_drawing.h"
 #include "dialogs/select_numbers.h"
@@ -61,8 +62,10 @@ void CompDayChartCommand(CommandContext& context, DialogRunner& runner) {
   const PlayerTable& players = context.players;
   OpenChildWindows(context, numbers, [&](const std::string& number) {
     const std::string date = days.CompDayDate(number);
-    const auto build = [&games, &days, &players, number, date] {
-      return LayOutDayChartPages(BuildDayChart(games, days, number, date), players);
+    QWidget* parent = context.parent;
+    const auto build = [&games, &days, &players, number, date, parent] {
+      WorkProgress progress(QStringLiteral("Comparing the day's players with their earlier days"), parent);
+      return LayOutDayChartPages(BuildDayChart(games, days, number, date, progress.Reporter()), players);
     };
     // The day's own games count, and every game of an earlier day.
     const auto refresh = [build, &days, number, date](std::int32_t changed) -> std::optional<std::vector<DayChartPage>> {
