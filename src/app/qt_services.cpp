@@ -47,4 +47,8 @@ QString QtServices::SaveFileName(QWidget* parent, const QString& filter, const Q
   return QFileDialog::getSaveFileName(parent, QString(), proposedName, filter);
 }
 
+QString QtServices::ExistingFolder(QWidget* parent, const QString& caption) {
+  return QFileDialog::getExistingDirectory(parent, caption, QDir::currentPath());
+}
+
 }  // namespace kelvaro

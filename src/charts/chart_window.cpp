@@ -1,5 +1,6 @@
 #include "charts/chart_window.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -8,21 +9,38 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "app/ansi_text.h"
 #include "app/services.h"
 #include "app/svg_image.h"
 #include "charts/image_file.h"
 #include "paint/device_context.h"
 
 namespace kelvaro {
+namespace {
+
+// Screen readers learn that a drawing window is a chart, not a blank pane.
+QAccessibleInterface* ChartAccessible(const QString& /*className*/, QObject* object) {
+  auto* window = qobject_cast<ChartWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Chart) : nullptr;
+}
+
+}  // namespace
 
 ChartWindow::ChartWindow(const QString& className, const QString& caption, Services& services, QWidget* parent)
     : QWidget(parent), services_(services), className_(className) {
+  static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
+  Q_UNUSED(accessible);
   setObjectName(className);
   setWindowTitle(caption);
   if (const char* icon = WindowClassIcon(className)) setWindowIcon(SvgIcon(icon));
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
+}
+
+void ChartWindow::Describe(const QString& name, const std::string& description) {
+  setAccessibleName(name);
+  setAccessibleDescription(FromAnsi(description));
 }
 
 void ChartWindow::SetScroller(int unit, int range) {

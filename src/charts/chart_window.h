@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QScrollBar;
 
@@ -60,6 +61,10 @@ class ChartWindow : public QWidget {
   QRect DrawingArea() const;
   // The colour the window is erased with before each paint.
   void SetBackground(QColor color);
+  // What assistive technology tells of the window, which it cannot read
+  // from the drawing: its name and, in words, what it shows (Windows-1252
+  // like every text of the tables). The window's role is a chart.
+  void Describe(const QString& name, const std::string& description);
 
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

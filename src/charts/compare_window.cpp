@@ -6,6 +6,7 @@
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/work_progress.h"
+#include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/comparison_drawing.h"
 #include "paint/colors.h"
@@ -19,6 +20,7 @@ CompareWindow::CompareWindow(ComparisonTable table, Services& services, ChartRef
   SetBackground(kWhite);
   SetScroller(kScrollUnit, table_.scrollRange);
   resize(kWidth, kHeight);
+  Describe(windowTitle(), DescribeComparison(table_));
 }
 
 QSize CompareWindow::DrawingSize() const { return {kDrawingWidth, table_.lineBottom + kBottomMargin}; }
@@ -29,6 +31,7 @@ void CompareWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
   if (!table) return;
   table_ = std::move(*table);
   SetScroller(kScrollUnit, table_.scrollRange);
+  Describe(windowTitle(), DescribeComparison(table_));
   update();
 }
 

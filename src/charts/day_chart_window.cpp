@@ -6,6 +6,7 @@
 #include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/work_progress.h"
+#include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/day_chart_drawing.h"
 #include "dialogs/select_numbers.h"
@@ -20,6 +21,11 @@ DayChartWindow::DayChartWindow(const QString& caption, std::vector<DayChartPage>
     : ChartWindow("SCompDayWindow", caption, services, parent), pages_(std::move(pages)), refresh_(std::move(refresh)) {
   SetBackground(kLightGray);
   resize(kWidth, kHeight);
+  DescribePage();
+}
+
+void DayChartWindow::DescribePage() {
+  Describe("Competition day chart " + windowTitle(), pages_.empty() ? kNoGamesText : DescribeDayChartPage(pages_[page_]));
 }
 
 void DayChartWindow::Draw(DeviceContext& dc, const QRect& area) {
@@ -36,12 +42,14 @@ void DayChartWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
   if (!pages) return;
   pages_ = std::move(*pages);
   page_ = std::min(page_, pages_.empty() ? 0 : pages_.size() - 1);
+  DescribePage();
   update();
 }
 
 void DayChartWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     page_ = TurnPage(page_, event->key() == Qt::Key_PageUp ? -1 : +1, pages_.size());
+    DescribePage();
     update();  // the whole window, erased first
   } else {
     ChartWindow::keyPressEvent(event);

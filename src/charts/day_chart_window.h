@@ -40,6 +40,8 @@ class DayChartWindow : public ChartWindow, public RefreshNoticeReceiver {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void DescribePage();
+
   std::vector<DayChartPage> pages_;
   std::size_t page_ = 0;
   ChartRefresh<std::vector<DayChartPage>> refresh_;

@@ -5,6 +5,7 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/development_drawing.h"
 #include "charts/point_dialog.h"
@@ -24,6 +25,7 @@ DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development
   // The window has always had a scroll bar, with nothing to scroll.
   SetScroller(1, 0);
   resize(kWidth, kHeight);
+  Describe("Development of " + caption, DescribeDevelopment(data_));
 }
 
 void DevelopWindow::Draw(DeviceContext& dc, const QRect& /*area*/) {
@@ -40,6 +42,7 @@ void DevelopWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
   if (!data) return;
   data_ = std::move(*data);
   chart_ = LayOutDevelopmentChart(data_);
+  Describe("Development of " + windowTitle(), DescribeDevelopment(data_));
   update();
 }
 

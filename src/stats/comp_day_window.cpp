@@ -6,6 +6,7 @@
 
 #include "app/ansi_text.h"
 #include "paint/colors.h"
+#include "stats/day_games_text.h"
 #include "stats/game_sheet_drawing.h"
 
 namespace kelvaro {
@@ -46,6 +47,7 @@ CompDayWindow::CompDayWindow(std::string dayNumber, const std::string& date, con
 void CompDayWindow::Load() {
   day_ = LoadDayGames(games_, dayNumber_);
   UpdateScroller();
+  Describe("Games of competition day " + windowTitle(), DescribeDayGames(day_, players_));
 }
 
 QSize CompDayWindow::DrawingSize() const { return {kDrawingWidth, DayGamesHeight(day_)}; }

@@ -144,6 +144,31 @@ class CompDayWindowTest : public QObject {
     QVERIFY(Rows(down, 0, 360) != Rows(top, 0, 360));
   }
 
+  // A day of ten rounds: round 10 comes last, under the header 10, and a
+  // day of the same games with the rounds right-aligned as other tools
+  // write them (" 1" ... " 9", "10") looks the same at every scroll position.
+  void aDayOfTenRoundsGoesByRoundNumber() {
+    DayGamesFixture f;
+    const std::string cells[] = {testing::kOpenGame, testing::kSpareGame, testing::kPerfectGame};
+    for (int round = 1; round <= 10; ++round) {
+      const std::string plain = std::to_string(round), aligned = round < 10 ? " " + plain : plain;
+      f.AddGame(cells[round % 3], f.kKarl, plain.c_str());
+      f.AddGame(cells[round % 3], f.kKarl, aligned.c_str(), f.kOtherDay);
+    }
+    CompDayWindow plain(f.kDay, "05.03.1995", f.players, f.games, f.services);
+    CompDayWindow aligned(f.kOtherDay, "12.03.1995", f.players, f.games, f.services);
+    std::vector<std::string> rounds;
+    for (const GameRecord& game : plain.Games().games) rounds.push_back(game.Round());
+    QCOMPARE(rounds, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QVERIFY(plain.ScrollRange() > 1);
+    for (int position = 0; position < plain.ScrollRange(); ++position) {
+      QCOMPARE(plain.ScrollPosition(), position);
+      QCOMPARE(plain.RenderImage(), aligned.RenderImage());
+      QTest::keyClick(&plain, Qt::Key_Down);
+      QTest::keyClick(&aligned, Qt::Key_Down);
+    }
+  }
+
   void aDayWithoutGamesIsAnEmptyWindowThatDoesNotScroll() {
     DayGamesFixture f;
     f.AddGame(testing::kOpenGame, f.kKarl, "1", f.kOtherDay);
