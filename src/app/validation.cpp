@@ -28,7 +28,7 @@ void PutBack(GameTable& games, std::int32_t index, GameRecord game, const std::s
 
 }  // namespace
 
-ValidationResult ValidateDatabase(GameTable& games) {
+ValidationResult ValidateDatabase(GameTable& games, const WalkProgress& progress) {
   ValidationResult result;
   try {
     games.OpenForWrite();
@@ -40,6 +40,7 @@ ValidationResult ValidateDatabase(GameTable& games) {
   std::string stored;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     // Every active game counts as rewritten, also one that needs no write.
     games.MarkChanged();

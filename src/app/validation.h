@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/game_table.h"
+#include "records/walk_progress.h"
 
 namespace kelvaro {
 
@@ -26,7 +27,7 @@ struct ValidationResult {
 // there is one. A failed write stops the run: the record being written is
 // put back as it was read, the table is closed, and the games before it stay
 // corrected.
-ValidationResult ValidateDatabase(GameTable& games);
+ValidationResult ValidateDatabase(GameTable& games, const WalkProgress& progress = {});
 
 // "Database validated" and, on a line of its own, how many scores were
 // corrected ("1.234 Score(s) corrected").

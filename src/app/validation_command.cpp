@@ -4,6 +4,7 @@
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/validation.h"
+#include "app/work_progress.h"
 
 namespace kelvaro {
 
@@ -11,7 +12,8 @@ void ValidateDatabaseCommand(CommandContext& context) {
   ValidationResult result;
   {
     const WaitCursor wait(context.services);
-    result = ValidateDatabase(context.games);
+    WorkProgress progress(QStringLiteral("Recomputing the score of every game"), context.parent);
+    result = ValidateDatabase(context.games, progress.Reporter());
   }
   context.services.Message(context.parent, FromAnsi(ValidationMessage(result)),
                            result.Finished() ? QStringLiteral("Info") : QStringLiteral("Error"),

@@ -24,7 +24,7 @@ PixelPoint OnCircle(PixelPoint centre, double angle, double dx, double dy) {
 }  // namespace
 
 DayChartData BuildDayChart(GameTable& games, CompDayTable& days, std::string_view dayNumber,
-                           std::string_view dayDate) {
+                           std::string_view dayDate, const WalkProgress& progress) {
   DayChartData data;
   OpenedIfClosed gamesOpened(games);
   OpenedIfClosed daysOpened(days);
@@ -49,6 +49,7 @@ DayChartData BuildDayChart(GameTable& games, CompDayTable& days, std::string_vie
   }
   DayDates dates(days);
   for (std::int32_t index = 0; !priorOf.empty() && index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     const auto it = priorOf.find(game.PlayerNumber());
     if (it == priorOf.end() || CompareDates(dates.DateOf(game.CompDayNumber()), dayDate) != -1) continue;

@@ -99,4 +99,23 @@ PointFigures FiguresOf(const DevelopmentData& data, std::size_t i) {
           RealText(data.SpareRate(i), 2)};
 }
 
+std::set<std::string, std::less<>> PlayedDays(GameTable& games, std::string_view playerNumber) {
+  std::set<std::string, std::less<>> days;
+  OpenedIfClosed opened(games);
+  std::string day;
+  for (std::int32_t index = 0; games.FindNext("Player Nr", playerNumber, index); ++index) {
+    if (games.ReadField(index, "CDay Nr", day)) days.insert(day);
+  }
+  return days;
+}
+
+bool PlayedOn(GameTable& games, std::string_view playerNumber, std::string_view dayNumber) {
+  OpenedIfClosed opened(games);
+  std::string player;
+  for (std::int32_t index = 0; games.FindNext("CDay Nr", dayNumber, index); ++index) {
+    if (games.ReadField(index, "Player Nr", player) && player == playerNumber) return true;
+  }
+  return false;
+}
+
 }  // namespace kelvaro

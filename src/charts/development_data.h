@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,5 +68,10 @@ struct PointFigures {
 };
 
 PointFigures FiguresOf(const DevelopmentData& data, std::size_t i);
+
+// The numbers of the competition days of the player's active games.
+std::set<std::string, std::less<>> PlayedDays(GameTable& games, std::string_view playerNumber);
+// Whether the player has an active game on that competition day.
+bool PlayedOn(GameTable& games, std::string_view playerNumber, std::string_view dayNumber);
 
 }  // namespace kelvaro

@@ -9,7 +9,7 @@
 
 namespace kelvaro {
 
-std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games) {
+std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games, const WalkProgress& progress) {
   std::vector<PlayerComparisonRow> rows;
   // Row of each player number, so that a league's many players are found
   // without a walk over the rows for every game.
@@ -18,6 +18,7 @@ std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games) {
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     std::string number = game.PlayerNumber();
     auto it = rowOf.find(number);
