@@ -58,6 +58,8 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kCascade, CascadeCommand},
       {kArrangeIcons, ArrangeIconsCommand},
       {kCloseAll, CloseAllCommand},
+      {kCloseWindow, CloseWindowCommand},
+      {kNextWindow, NextWindowCommand},
   };
   return table;
 }

@@ -29,6 +29,7 @@ const std::map<QString, QString>& SectionsByName() {
       {"PrintPreviewDialog", "printing"},
       {"SelectPrinterDialog", "printer"},
       {"PageFormatDialog", "printer"},
+      {"RestoreBackupDialog", "backups"},
       {"CompDayWindow", "games-window"},
       {"DevelopWindow", "development-chart"},
       {"CompareWindow", "comparison"},

@@ -7,17 +7,19 @@
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/validation.h"
+#include "app/work_progress.h"
 
 namespace kelvaro {
 
 void ValidateDatabaseCommand(CommandContext& context) {
-  std::int32_t corrected = 0;
+  ValidationResult result;
   std::optional<QString> failure;
   {
     const WaitCursor wait(context.services);
     try {
-      MakeBackup(context.dataFolder, "validate");
-      corrected = ValidateDatabase(context.games);
+      if (!context.dataFolder.empty()) MakeBackup(context.dataFolder, "validate");
+      WorkProgress progress(QStringLiteral("Recomputing the score of every game"), context.parent);
+      result = ValidateDatabase(context.games, progress.Reporter());
     } catch (const BackupError& error) {
       failure = "The database was not validated. " + QString::fromLocal8Bit(error.what());
     }
@@ -26,9 +28,9 @@ void ValidateDatabaseCommand(CommandContext& context) {
     context.services.Message(context.parent, *failure, QStringLiteral("Error"), Services::Icon::Exclamation);
     return;
   }
-  context.services.Message(context.parent,
-                           FromAnsi(ValidatedMessage(corrected)),
-                           QStringLiteral("Info"), Services::Icon::Information);
+  context.services.Message(context.parent, FromAnsi(ValidationMessage(result)),
+                           result.Finished() ? QStringLiteral("Info") : QStringLiteral("Error"),
+                           result.Finished() ? Services::Icon::Information : Services::Icon::Stop);
 }
 
 }  // namespace kelvaro

@@ -21,7 +21,9 @@ void AddValidateCommand(CLI::App& app, CliContext& context) {
       } catch (const BackupError& error) {
         throw CliError(std::string("The database was not validated. ") + error.what());
       }
-      context.Print(ValidatedMessage(ValidateDatabase(tables.Games())));
+      const ValidationResult result = ValidateDatabase(tables.Games());
+      if (!result.Finished()) throw CliError(ValidationMessage(result));
+      context.Print(ValidationMessage(result));
     });
   });
 }
