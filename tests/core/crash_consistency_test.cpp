@@ -1,7 +1,8 @@
 // The process is killed at every call of the storage layer, one kill per
-// run, during an import and during a validation (each with its backup).
-// After every kill the next opening of the folder finds tables that open
-// and hold every record they held before, and all of the import or none.
+// run, during an import and during a validation (each with its backup) and
+// during a restore. After every kill the next opening of the folder finds
+// tables that open and hold every record they held before, and all of the
+// import or none, the restored tables or the old ones.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -166,6 +167,45 @@ TEST(CrashConsistency, AValidationKilledAtAnyCallKeepsEveryRecord) {
   }
   std::cout << "[ figures  ] validate: " << killAt - 1 << " kill points, " << untouched << " left the games as they were, "
             << validated - 1 << " all validated, the others part of the scores corrected and every record whole; and one run to the end\n";
+}
+
+// A restore replaces three files: killed at any call, the folder opens with
+// either the tables it had or those of the backup, never a mix.
+TEST(CrashConsistency, ARestoreKilledAtAnyCallLeavesOneSetOfTables) {
+  const ImportFixture f(60, 12);
+  const std::string chosen = MakeBackup(f.folder, "backup").name;
+  {
+    Tables tables(f.folder);
+    ASSERT_TRUE(f.Import(tables, {}).Succeeded());
+  }
+  const ImportFixture::TableBytes changed = f.Bytes();
+  auto reset = [&] {
+    for (std::size_t i = 0; i < changed.size(); ++i)
+      testing::WriteFileBytes(f.folder / TableFileNames()[i], changed[i]);
+    for (const BackupInfo& backup : ListBackups(f.folder)) {
+      if (backup.name != chosen) std::filesystem::remove_all(f.folder / kBackupFolderName / backup.name);
+    }
+  };
+  int killAt = 1, before = 0, restored = 0;
+  for (;; ++killAt) {
+    reset();
+    const bool killed = KilledAt(killAt, [&] { RestoreBackup(f.folder, chosen); });
+    SCOPED_TRACE("killed at call " + std::to_string(killAt));
+    ASSERT_NO_THROW(Tables reopened(f.folder));
+    const ImportFixture::TableBytes now = f.Bytes();
+    if (now == changed) {
+      ++before;
+    } else if (now == f.before) {
+      ++restored;
+    } else {
+      ADD_FAILURE() << "a mix of two sets of tables was left";
+    }
+    ExpectSoundBackups(f.folder);
+    if (!killed) break;
+  }
+  std::cout << "[ figures  ] restore: " << killAt - 1 << " kill points, " << before << " left the tables as they were, "
+            << restored - 1 << " the restored ones; and one run to the end\n";
+  EXPECT_GT(restored, 1);
 }
 
 }  // namespace
