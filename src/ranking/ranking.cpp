@@ -105,9 +105,10 @@ class DayRanker {
   explicit DayRanker(std::vector<RankEntry>& entries)
       : entries_(entries), accumulators_(entries.size(), 0), best_(entries.size()) {}
 
-  void RankDay(std::vector<DayGame>& games, std::string_view dayDate) {
+  void RankDay(std::vector<DayGame>& games, std::size_t day, std::string_view dayDate) {
     AddRounds(games);
     DayResult result;
+    result.day = static_cast<std::uint32_t>(day);
     std::copy_n(dayDate.begin(), std::min(dayDate.size(), result.date.size() - 1), result.date.begin());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       result.points = Clamped(accumulators_[i]);
@@ -214,7 +215,7 @@ Ranking::Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& pl
   for (std::size_t k = 0; k < days_.size(); ++k) {
     const std::string date = compDays.CompDayDate(days_[k]);
     if (progress) progress(static_cast<std::int32_t>(k + 1), static_cast<std::int32_t>(days_.size()), date);
-    ranker.RankDay(perDay[k], date);
+    ranker.RankDay(perDay[k], k, date);
     perDay[k] = {};
   }
 
