@@ -72,7 +72,8 @@ WebsiteSummary PublishWebsite(const League& league, const std::filesystem::path&
     names.push_back(DayPageName(number));
   }
   for (const PlayerEntry& player : players) {
-    if (context.playerPages.insert(player.number).second) names.push_back(PlayerPageName(player.number));
+    context.playerPages.insert(player.number);
+    names.push_back(PlayerPageName(player.number));
   }
   site.CheckNames(names);
 
@@ -92,11 +93,9 @@ WebsiteSummary PublishWebsite(const League& league, const std::filesystem::path&
     }
   }
 
-  std::unordered_map<std::string_view, bool> written;
   {
     LeaguePlayers figures = GatherPlayers(league.games, league.days, league.players, PlayerGathering::Everything);
     for (std::size_t i = 0; i < players.size(); ++i) {
-      if (!written.emplace(players[i].number, true).second) continue;
       site.Write(PlayerPageName(players[i].number),
                  PlayerPage(context, players[i], figures.players[i], figures.days, ranking, ranking.Entry(i)));
       figures.players[i] = {};
