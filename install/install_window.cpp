@@ -26,6 +26,12 @@ InstallWindow::InstallWindow(QString launcherDirectory)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void InstallWindow::ComeToFront() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  raise();
+  activateWindow();
+}
+
 void InstallWindow::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   PaintInstallScreen(painter, rect());

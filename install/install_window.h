@@ -13,6 +13,10 @@ class InstallWindow : public QWidget {
   // `launcherDirectory` is where the setup program is looked for.
   explicit InstallWindow(QString launcherDirectory);
 
+  // Raises and activates the window, as far as the window manager lets it:
+  // what a second launcher asks for instead of starting the setup again.
+  void ComeToFront();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

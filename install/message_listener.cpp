@@ -7,7 +7,8 @@ namespace kelvaro {
 
 namespace {
 
-constexpr char kMessage[] = "100";
+constexpr char kMessage100[] = "100";
+constexpr char kFront[] = "front";
 // Longer text without a line end is not a message; its sender is dropped.
 constexpr qsizetype kLongestMessage = 16;
 constexpr int kProbeMilliseconds = 1000;
@@ -24,6 +25,24 @@ bool SomeoneAnswers(const QString& name) {
 }
 
 }  // namespace
+
+QString MessageSocketPath() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QString folder = runtime.isEmpty() ? QDir::tempPath() : runtime;
+  return QDir::cleanPath(folder) + u'/' + QLatin1String(kMessageSocketName);
+}
+
+bool AskRunningLauncherToFront(const QString& name) {
+  QLocalSocket client;
+  client.connectToServer(name);
+  if (!client.waitForConnected(kProbeMilliseconds)) return false;
+  client.write(kFront);
+  client.write("\n");
+  // Sent or not, someone answered: that launcher is running.
+  client.waitForBytesWritten(kProbeMilliseconds);
+  client.disconnectFromServer();
+  return true;
+}
 
 MessageListener::MessageListener(QObject* parent) : QObject(parent) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -57,10 +76,14 @@ void MessageListener::ReadMessage(QLocalSocket& client) {
   const qsizetype lineEnd = pending.indexOf('\n');
   const bool complete = lineEnd >= 0 || pending.size() > kLongestMessage;
   const QByteArray text = lineEnd < 0 ? pending : pending.left(lineEnd);
-  if (text.trimmed() == kMessage) {
+  const QByteArray message = text.trimmed();
+  if (message == kMessage100) {
     // Done with the client before the receiver may end the program.
     client.disconnectFromServer();
     emit Message100();
+  } else if (message == kFront) {
+    client.disconnectFromServer();
+    emit FrontRequested();
   } else if (complete) {
     client.disconnectFromServer();
   }

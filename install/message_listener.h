@@ -8,14 +8,23 @@ class QLocalSocket;
 
 namespace kelvaro {
 
-// The name of the launcher's local socket: in the temporary folder
-// ($TMPDIR, else /tmp).
+// The file name of the launcher's local socket.
 inline constexpr char kMessageSocketName[] = "kelvaro-install";
 
-// Receives message 100, the request to close the launcher, on a local socket
-// that only this user can reach: a program connects and writes the text
-// "100", optionally followed by a line end. Anything else is ignored and the
-// connection dropped.
+// Where the launcher's socket lies: in $XDG_RUNTIME_DIR when it is set, a
+// folder of this user's alone; otherwise in the temporary folder ($TMPDIR,
+// else /tmp).
+QString MessageSocketPath();
+
+// Asks the launcher that listens on `name` to come to the front (it is sent
+// "front"). False when no launcher answers there.
+bool AskRunningLauncherToFront(const QString& name = MessageSocketPath());
+
+// Receives the messages of the launcher on a local socket that only this
+// user can reach: a program connects and writes a text, optionally followed
+// by a line end. "100" is message 100, the request to close the launcher;
+// "front" is what a second launcher sends to bring this one forward.
+// Anything else is ignored and the connection dropped.
 class MessageListener : public QObject {
   Q_OBJECT
 
@@ -26,11 +35,12 @@ class MessageListener : public QObject {
   // path. A socket left behind by a launcher that has ended is removed
   // first; one that a running launcher still answers on is left to it.
   // Returns false, with ErrorText() telling why, when it cannot listen.
-  bool Listen(const QString& name = QString::fromLatin1(kMessageSocketName));
+  bool Listen(const QString& name = MessageSocketPath());
   QString ErrorText() const { return errorText_; }
 
  signals:
   void Message100();
+  void FrontRequested();
 
  private:
   void AcceptClients();

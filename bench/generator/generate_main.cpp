@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
                  "YYYYMMDD: the league ends on this day (the ranking's today); also the tables' header date")
       ->capture_default_str();
   app.add_option("-s,--seed", parameters.seed, "Seed of the synthetic data")->capture_default_str();
+  app.add_flag("--shuffle-players", parameters.shufflePlayers,
+               "Write the player records in a shuffled order instead of by number");
   app.add_flag("--games-only", parameters.gamesOnly, "Write DATEN/GAMES.DBF alone (for the storage benchmarks)");
   app.add_flag("--overwrite", parameters.overwrite, "Replace tables that exist already");
   CLI11_PARSE(app, argc, argv);

@@ -16,6 +16,7 @@ namespace kelvaro {
 namespace {
 
 constexpr std::uint64_t kGamesPurpose = 3;
+constexpr std::uint64_t kPlayerOrderPurpose = 4;
 // About one game in 200 was entered by mistake and deleted later.
 constexpr double kDeletedGameShare = 0.005;
 
@@ -57,7 +58,25 @@ void ClearTable(const std::string& fileName, bool overwrite) {
   std::filesystem::remove(existing);
 }
 
-void WritePlayers(const LeaguePlan& plan, const std::string& fileName, LeagueSummary& summary) {
+// Puts the records of an open table into a shuffled order, deletion flags
+// included (a Fisher-Yates shuffle of the file's records).
+void ShuffleRecords(DbfTable& table, SyntheticRandom& random) {
+  std::vector<char> first(table.SlotLength()), second(table.SlotLength());
+  char firstFlag = ' ', secondFlag = ' ';
+  auto put = [&](std::int32_t index, const std::vector<char>& record, char flag) {
+    table.UpdateRecord(index, record);  // writes the record active
+    if (flag == kDbfDeletedFlag) table.DeleteRecord(index);
+  };
+  for (std::int32_t i = table.RecordCount() - 1; i > 0; --i) {
+    const auto j = static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(i) + 1));
+    if (j == i || !table.ReadRecord(i, first, firstFlag) || !table.ReadRecord(j, second, secondFlag)) continue;
+    put(i, second, secondFlag);
+    put(j, first, firstFlag);
+  }
+}
+
+void WritePlayers(const LeaguePlan& plan, const LeagueParameters& p, const std::string& fileName,
+                  LeagueSummary& summary) {
   PlayerTable players(fileName);
   CheckUsable(players.Table());
   players.Table().OpenForWrite();
@@ -65,10 +84,14 @@ void WritePlayers(const LeaguePlan& plan, const std::string& fileName, LeagueSum
   for (const PlannedPlayer& player : plan.players) {
     if (player.leavesOnDay < 0) continue;
     const auto& entries = players.Entries();
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [&](const PlayerEntry& entry) { return entry.number == player.entry.number; });
+    const auto it = std::lower_bound(entries.begin(), entries.end(), player.entry.number,
+                                     [](const PlayerEntry& entry, const std::string& number) { return entry.number < number; });
     players.DeletePlayer(static_cast<std::size_t>(it - entries.begin()));
     ++summary.deletedPlayers;
+  }
+  if (p.shufflePlayers) {
+    SyntheticRandom random = SyntheticRandom::ForPurpose(p.seed, kPlayerOrderPurpose);
+    ShuffleRecords(players.Table(), random);
   }
   players.Table().Close();
   summary.players = players.PlayerRecordCount();
@@ -148,7 +171,7 @@ LeagueSummary WriteLeague(const LeagueParameters& parameters) {
   }
   const TodayAs today(parameters.referenceDate);
   if (!parameters.gamesOnly) {
-    WritePlayers(plan, playerFile, summary);
+    WritePlayers(plan, parameters, playerFile, summary);
     WriteDays(plan, dayFile, summary);
   }
   WriteGames(plan, parameters, gameFile, summary);

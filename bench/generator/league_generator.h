@@ -32,6 +32,9 @@ struct LeagueParameters {
   // day too.
   CalendarDate referenceDate{2024, 6, 30};
   std::uint64_t seed = 1;
+  // Writes the player records in a shuffled order instead of by number, as
+  // a table sorted by name in another dBase tool or merged from two clubs.
+  bool shufflePlayers = false;
   // Writes DATEN\GAMES.DBF alone (the same games as the whole league).
   bool gamesOnly = false;
   // Replaces tables that exist already; otherwise their presence is an error.

@@ -17,6 +17,8 @@ constexpr std::uint64_t kCalendarPurpose = 2;
 // Record numbers carry two digits of the year: after a century they repeat.
 constexpr int kMaxMonths = 1200;
 constexpr int kNumbersPerMonth = 9999;
+// A federation holds several competition days on one date.
+constexpr int kMaxDaysPerMonth = 999;
 // The automatic day count keeps a month well below 9999 games, whatever
 // the attendance of its days.
 constexpr int kPlannedGamesPerMonth = 6000;
@@ -50,7 +52,8 @@ void Validate(const LeagueParameters& p) {
   Check(p.players >= 1 && p.players <= 99999, "the number of players must be between 1 and 99999");
   Check(p.days >= 0, "the number of days must not be negative");
   Check(p.rounds >= 1 && p.rounds <= 20, "the rounds per day must be between 1 and 20");
-  Check(p.daysPerMonth >= 1 && p.daysPerMonth <= 28, "the days per month must be between 1 and 28");
+  Check(p.daysPerMonth >= 1 && p.daysPerMonth <= kMaxDaysPerMonth,
+        "the days per month must be between 1 and " + std::to_string(kMaxDaysPerMonth));
   const CalendarDate& r = p.referenceDate;
   Check(r.year >= 1900 && r.year <= 2099 && r.month >= 1 && r.month <= 12 && r.day >= 1 &&
             r.day <= DaysInMonth(r.year, r.month),
@@ -69,7 +72,8 @@ std::int32_t AutomaticDayCount(const LeagueParameters& p) {
 }
 
 // daysPerMonth dates in each month (between the 1st and the 28th, one in
-// each part of the month), from the reference date back.
+// each part of the month; past 28 days several share a date), from the
+// reference date back.
 std::vector<CalendarDate> CompetitionDates(SyntheticRandom& random, const LeagueParameters& p, std::int32_t count) {
   const CalendarDate& last = p.referenceDate;
   std::vector<CalendarDate> dates;  // newest first
@@ -78,7 +82,7 @@ std::vector<CalendarDate> CompetitionDates(SyntheticRandom& random, const League
     Check(months < kMaxMonths, "the competition days would reach back more than 100 years; "
                                "give more players or more days per month");
     std::vector<CalendarDate> ofMonth;
-    const int part = 28 / p.daysPerMonth;
+    const int part = std::max(1, 28 / p.daysPerMonth);
     for (int i = 0; i < p.daysPerMonth; ++i) {
       const int day = 1 + i * 28 / p.daysPerMonth + static_cast<int>(random.Below(static_cast<std::uint32_t>(part)));
       if (months == 0 && day > last.day) break;

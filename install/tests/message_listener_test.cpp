@@ -45,27 +45,44 @@ class MessageListenerTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void only100IsMessage100_data() {
+  void only100IsMessage100AndOnlyFrontAsksForTheFront_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("messages");
-    QTest::newRow("a line") << QByteArray("100\n") << 1;
-    QTest::newRow("a line from elsewhere") << QByteArray(" 100\r\n") << 1;
-    QTest::newRow("another number") << QByteArray("101\n") << 0;
-    QTest::newRow("longer number") << QByteArray("1000\n") << 0;
-    QTest::newRow("empty line") << QByteArray("\n") << 0;
-    QTest::newRow("words") << QByteArray("close the window\n") << 0;
-    QTest::newRow("a flood without line end") << QByteArray(4096, '1') << 0;
+    QTest::addColumn<int>("fronts");
+    QTest::newRow("a line") << QByteArray("100\n") << 1 << 0;
+    QTest::newRow("a line from elsewhere") << QByteArray(" 100\r\n") << 1 << 0;
+    QTest::newRow("another number") << QByteArray("101\n") << 0 << 0;
+    QTest::newRow("longer number") << QByteArray("1000\n") << 0 << 0;
+    QTest::newRow("empty line") << QByteArray("\n") << 0 << 0;
+    QTest::newRow("words") << QByteArray("close the window\n") << 0 << 0;
+    QTest::newRow("a flood without line end") << QByteArray(4096, '1') << 0 << 0;
+    QTest::newRow("front") << QByteArray("front\n") << 0 << 1;
+    QTest::newRow("front in capitals") << QByteArray("FRONT\n") << 0 << 0;
   }
-  void only100IsMessage100() {
+  void only100IsMessage100AndOnlyFrontAsksForTheFront() {
     QFETCH(QByteArray, text);
     QFETCH(int, messages);
+    QFETCH(int, fronts);
     QTemporaryDir dir;
     const QString path = dir.filePath("socket");
     MessageListener listener;
     QSignalSpy received(&listener, &MessageListener::Message100);
+    QSignalSpy frontRequests(&listener, &MessageListener::FrontRequested);
     QVERIFY2(listener.Listen(path), qPrintable(listener.ErrorText()));
     SendAndWaitForTheEnd(path, text);
     QCOMPARE(received.count(), messages);
+    QCOMPARE(frontRequests.count(), fronts);
+  }
+
+  void aSecondLauncherAsksTheRunningOneToTheFront() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("socket");
+    QVERIFY(!AskRunningLauncherToFront(path));
+    MessageListener running;
+    QSignalSpy frontRequests(&running, &MessageListener::FrontRequested);
+    QVERIFY(running.Listen(path));
+    QVERIFY(AskRunningLauncherToFront(path));
+    QTRY_COMPARE(frontRequests.count(), 1);
   }
 
   // A client may write the three characters and keep its end open.
@@ -117,15 +134,38 @@ class MessageListenerTest : public QObject {
     QCOMPARE(firstReceived.count(), 1);
   }
 
-  void theDefaultNameLivesInTheTemporaryFolder() {
-    QTemporaryDir dir;
-    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+  // The runtime folder is this user's alone; the temporary folder, where
+  // the socket lies without it, may be shared.
+  void theDefaultSocketLivesInTheRuntimeFolderElseInTheTemporaryFolder_data() {
+    QTest::addColumn<bool>("withRuntimeFolder");
+    QTest::newRow("XDG_RUNTIME_DIR set") << true;
+    QTest::newRow("XDG_RUNTIME_DIR not set") << false;
+  }
+  void theDefaultSocketLivesInTheRuntimeFolderElseInTheTemporaryFolder() {
+    QFETCH(bool, withRuntimeFolder);
+    QTemporaryDir temporary;
+    QTemporaryDir runtime;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    if (withRuntimeFolder) {
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    } else {
+      qunsetenv("XDG_RUNTIME_DIR");
+    }
+    const QString expected = (withRuntimeFolder ? runtime : temporary).filePath("kelvaro-install");
+    QCOMPARE(MessageSocketPath(), expected);
     MessageListener listener;
     QSignalSpy received(&listener, &MessageListener::Message100);
     QVERIFY2(listener.Listen(), qPrintable(listener.ErrorText()));
-    SendAndWaitForTheEnd(dir.filePath("kelvaro-install"), "100\n");
+    QVERIFY(QFile::exists(expected));
+    SendAndWaitForTheEnd(expected, "100\n");
     QCOMPARE(received.count(), 1);
     qunsetenv("TMPDIR");
+    if (savedRuntime.isNull()) {
+      qunsetenv("XDG_RUNTIME_DIR");
+    } else {
+      qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    }
   }
 };
 

@@ -1,7 +1,9 @@
 #include "app/command_table.h"
 
 #include "app/about_dialog.h"
+#include "app/club_commands.h"
 #include "app/command_number.h"
+#include "app/manual_window.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "app/window_commands.h"
@@ -46,6 +48,9 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kPrintRanking, [](CommandContext& context) { PrintRankingCommand(context); }},
       {kPrintReport, [](CommandContext& context) { PrintReportCommand(context); }},
       {kAbout, AboutCommand},
+      {kHelpAbout, AboutCommand},
+      {kManual, ManualCommand},
+      {kOpenClubFolder, OpenClubFolderCommand},
       {kExit, ExitCommand},
       {kTile, TileCommand},
       {kCascade, CascadeCommand},

@@ -9,6 +9,8 @@ enum ExitCode : int {
   kExitDataError = 1,
   // Another instance of the program works on the same data folder.
   kExitAlreadyRunning = 2,
+  // The command line is not understood (what is wrong went to stderr).
+  kExitCommandLine = 3,
 };
 
 }  // namespace kelvaro

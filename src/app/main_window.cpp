@@ -3,21 +3,31 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 
 #include "app/chart_font.h"
+#include "app/club_folder.h"
 #include "app/command_context.h"
 #include "app/command_number.h"
 #include "app/command_table.h"
+#include "app/data_folder.h"
+#include "app/help_key.h"
 #include "app/menu.h"
 #include "app/refresh_notice.h"
+#include "app/services.h"
 #include "app/settings_file.h"
 #include "app/svg_image.h"
 #include "app/tables.h"
+#include "app/window_placement.h"
 #include "stats/display_games_command.h"
+#include "storage/dbf_table.h"
+#include "storage/file_path.h"
 
 namespace kelvaro {
 namespace {
@@ -26,33 +36,122 @@ bool IsWindowCommand(int number) {
   return number == kTile || number == kCascade || number == kArrangeIcons || number == kCloseAll;
 }
 
+QString Title(const QString& clubFolder) {
+  return QString("%1 - %2").arg(KVWindow::kTitle, QDir::toNativeSeparators(clubFolder));
+}
+
+// The tables are built over the absolute path of their folder, so that
+// they stay where they are when the working directory changes.
+std::filesystem::path TablePath(const QString& dataFolder) {
+  return std::filesystem::path(QFile::encodeName(dataFolder).toStdString());
+}
+
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+  return areas;
+}
+
 }  // namespace
 
-KVWindow::KVWindow(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), mdiArea_(new QMdiArea(this)) {
+KVWindow::KVWindow(Services& services, std::unique_ptr<DataFolder> folder, QWidget* parent)
+    : QMainWindow(parent), services_(services), folder_(std::move(folder)), mdiArea_(new QMdiArea(this)) {
   setObjectName("KVWindow");
-  setWindowTitle(kTitle);
   setWindowIcon(SvgIcon(kProgramIcon));
   setCentralWidget(mdiArea_);
   CreateMenu();
-  move(0, 0);
-  resize(640, 480);
+  Place(*this, FitToScreens(LoadWindowPlacement().value_or(WindowPlacement{}), ScreenAreas()));
 
-  tables_ = std::make_unique<Tables>();
+  const QString dataFolder =
+      folder_ ? folder_->Path() : QDir::current().absoluteFilePath(QFile::decodeName(ResolvePath(DataFolder::kName).c_str()));
+  tables_ = std::make_unique<Tables>(TablePath(dataFolder));
+  recent_ = LoadRecentClubs();
+  ShowClub(ClubFolderPath(QDir::currentPath()));
   settings_ = LoadSettings();
   font_ = std::make_unique<ChartFont>(services_, this,
                                       QStringList{QCoreApplication::applicationDirPath(), QDir::currentPath()});
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &KVWindow::UpdateActions);
   UpdateActions();
+  QCoreApplication::instance()->installEventFilter(new HelpKey(this));
 }
 
 KVWindow::~KVWindow() {
+  const WindowPlacement placement = PlacementOf(*this);
   // The child windows borrow the tables, so they go before them.
   delete takeCentralWidget();
   tables_.reset();
+  folder_.reset();
   SaveSettings(settings_);
+  SaveRecentClubs(recent_);
+  SaveWindowPlacement(placement);
   font_.reset();
+}
+
+void KVWindow::ShowClub(const QString& clubFolder) {
+  clubFolder_ = clubFolder;
+  recent_.Add(clubFolder);
+  setWindowTitle(Title(clubFolder));
+}
+
+bool KVWindow::CloseChildWindows() {
+  mdiArea_->closeAllSubWindows();
+  // A closed window would go only on the next turn of the event loop; it
+  // borrows the tables, so it goes now. A window that refused stays shown.
+  bool allClosed = true;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    if (window->isHidden())
+      delete window;
+    else
+      allClosed = false;
+  }
+  return allClosed;
+}
+
+bool KVWindow::OpenClub(const QString& folder) {
+  const QString club = ClubFolderPath(folder);
+  if (club == clubFolder_) return true;
+  const QString staysOpen = QString("\n\nThe club in %1 stays open.").arg(QDir::toNativeSeparators(clubFolder_));
+  const auto refuse = [&](const QString& text, const QString& caption, Services::Icon icon) {
+    services_.Message(this, text + staysOpen, caption, icon);
+    return false;
+  };
+  if (!QFileInfo(club).isDir()) {
+    recent_.Remove(club);
+    return refuse(QString("There is no club folder %1.").arg(QDir::toNativeSeparators(club)), "Kelvaro",
+                  Services::Icon::Exclamation);
+  }
+  QString dataFolder = FindDataFolder(club);
+  if (dataFolder.isEmpty()) {
+    const QString question = QString("The folder %1 holds no data folder %2.\n\nSet up a new club there?")
+                                 .arg(QDir::toNativeSeparators(club), DataFolder::kName);
+    if (services_.Message(this, question, "Kelvaro", Services::Icon::Question, Services::Buttons::YesNo) !=
+        Services::Answer::Yes)
+      return false;
+    dataFolder = QDir(club).filePath(DataFolder::kName);
+  }
+  if (!CloseChildWindows()) return false;
+
+  auto next = std::make_unique<DataFolder>(dataFolder, DataFolder::Missing::Create);
+  if (!TellIfNotTaken(*next, services_, this, staysOpen)) return false;
+  std::unique_ptr<Tables> tables;
+  try {
+    tables = std::make_unique<Tables>(TablePath(next->Path()));
+  } catch (const TableError& error) {
+    return refuse(QString::fromLocal8Bit(error.what()), "Data Error", Services::Icon::Stop);
+  }
+  if (!QDir::setCurrent(club))
+    return refuse(QString("The club folder %1 cannot be opened.").arg(QDir::toNativeSeparators(club)), "Kelvaro",
+                  Services::Icon::Exclamation);
+
+  // The old club goes as at the end of a run: its tables, then its lock.
+  tables_ = std::move(tables);
+  folder_ = std::move(next);
+  ShowClub(club);
+  UpdateActions();
+  CommandContext context = Context();
+  OpenMostRecentDayWindow(context);
+  return true;
 }
 
 void KVWindow::SetUp() {
@@ -68,6 +167,13 @@ void KVWindow::CreateMenu() {
     for (const MenuItem& item : popups[position].items) {
       if (item.IsSeparator()) {
         menu->addSeparator();
+        continue;
+      }
+      if (item.command == kRecentClubs) {
+        recentMenu_ = menu->addMenu(item.text);
+        recentMenu_->menuAction()->setObjectName(QString("command%1").arg(item.command));
+        recentMenu_->menuAction()->setData(item.command);
+        connect(recentMenu_, &QMenu::aboutToShow, this, &KVWindow::UpdateRecentClubs);
         continue;
       }
       QAction* action = menu->addAction(item.text);
@@ -125,6 +231,23 @@ void KVWindow::UpdateWindowList() {
   }
 }
 
+// "&Recent Clubs" lists the last clubs, this one first and checked;
+// choosing another one opens it.
+void KVWindow::UpdateRecentClubs() {
+  recentMenu_->clear();
+  const QStringList& folders = recent_.Folders();
+  for (qsizetype i = 0; i < folders.size(); ++i) {
+    const QString folder = folders[i];
+    QAction* action = recentMenu_->addAction(
+        QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(folder).replace('&', "&&")));
+    action->setObjectName(QString("recentClub%1").arg(i + 1));
+    action->setCheckable(true);
+    action->setChecked(folder == clubFolder_);
+    // The list is built again when it next opens, not while its item runs.
+    connect(action, &QAction::triggered, this, [this, folder] { OpenClub(folder); });
+  }
+}
+
 void KVWindow::RunCommand(int number) {
   const CommandHandler handler = FindCommand(number);
   if (handler == nullptr) return;
@@ -156,12 +279,10 @@ void KVWindow::RefreshNotice(std::int32_t compDayNumber) {
 }
 
 void KVWindow::closeEvent(QCloseEvent* event) {
-  mdiArea_->closeAllSubWindows();
-  if (mdiArea_->currentSubWindow() != nullptr) {
+  if (CloseChildWindows())
+    event->accept();
+  else
     event->ignore();
-    return;
-  }
-  event->accept();
 }
 
 }  // namespace kelvaro

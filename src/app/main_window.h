@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "app/recent_clubs.h"
 #include "app/settings.h"
 
 class QMdiArea;
@@ -13,6 +14,7 @@ class QMenu;
 namespace kelvaro {
 
 class ChartFont;
+class DataFolder;
 class Services;
 class Tables;
 struct CommandContext;
@@ -26,12 +28,15 @@ class KVWindow : public QMainWindow {
  public:
   static constexpr const char* kTitle = "Rezovuz Iraziruze vav Uvaziva";
 
-  // Builds the tables over the data folder of the working directory (throws
-  // TableError when one cannot be used), reads the settings and makes the
-  // chart font available.
-  explicit KVWindow(Services& services, QWidget* parent = nullptr);
-  // Closes the child windows, destroys the tables, writes the settings and
-  // gives the chart font back, in this order.
+  // Builds the tables over `folder`, the data folder of the working
+  // directory, whose lock the window then holds for as long as it works on
+  // the club; without one, over DATEN of the working directory, taken by
+  // the caller. Throws TableError when a table cannot be used. Reads the
+  // settings, puts itself where it was at the last end and makes the chart
+  // font available.
+  explicit KVWindow(Services& services, std::unique_ptr<DataFolder> folder = nullptr, QWidget* parent = nullptr);
+  // Closes the child windows, destroys the tables, gives the data folder
+  // back, writes the settings and gives the chart font back, in this order.
   ~KVWindow() override;
 
   // What follows once the window shows: the games window of the most
@@ -43,6 +48,22 @@ class KVWindow : public QMainWindow {
 
   QMdiArea* MdiArea() const { return mdiArea_; }
   Settings& CurrentSettings() { return settings_; }
+
+  // The folder of the club worked on (the one that holds DATEN), which is
+  // the working directory.
+  const QString& ClubFolder() const { return clubFolder_; }
+  const RecentClubs& Recent() const { return recent_; }
+
+  // Works on the club in `folder` from now on, in place of the current one,
+  // as the start does: a folder without a data folder is set up after a
+  // question; the child windows close, the new data folder is taken and its
+  // tables are built with every check of the start, then the old club's
+  // tables and lock are given back, the folder becomes the working directory
+  // and the games window of its most recent day opens. Whatever fails
+  // keeps the current club open and tells why; false then.
+  bool OpenClub(const QString& folder);
+  // Asks every child window to close; false when one stays.
+  bool CloseChildWindows();
 
  public slots:
   // The refresh notice: the games of this competition day were changed. It
@@ -57,15 +78,22 @@ class KVWindow : public QMainWindow {
   void CreateMenu();
   void UpdateActions();
   void UpdateWindowList();
+  void UpdateRecentClubs();
+  void ShowClub(const QString& clubFolder);
   CommandContext Context();
 
   Services& services_;
+  // The lock of the club's data folder, given back after its tables.
+  std::unique_ptr<DataFolder> folder_;
   std::unique_ptr<Tables> tables_;
+  QString clubFolder_;
+  RecentClubs recent_;
   Settings settings_;
   std::unique_ptr<ChartFont> font_;
   QMdiArea* mdiArea_ = nullptr;
   std::map<int, QAction*> actions_;
   QMenu* windowMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   QAction* printPreview_ = nullptr;
   QList<QAction*> windowList_;
 };

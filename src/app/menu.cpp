@@ -17,6 +17,9 @@ const std::vector<MenuPopup>& MainMenu() {
        {{kExportCompDays, "&Competition Day -> File ..."},
         {kImportCompDays, "&File -> Competition Day ..."},
         {},
+        {kOpenClubFolder, "&Open Club Folder..."},
+        {kRecentClubs, "&Recent Clubs"},
+        {},
         {kExit, "E&xit\tAlt-X"}}},
       {"&Data",
        {{kNewPlayer, "&New Player..."},
@@ -48,12 +51,14 @@ const std::vector<MenuPopup>& MainMenu() {
         {kPrintReport, "Print &Report... "}}},
       {"&Window",
        {{kTile, "&Tile"}, {kCascade, "&Cascade"}, {kArrangeIcons, "Arrange &icons"}, {kCloseAll, "Close &all"}}},
+      {"&Help", {{kManual, "&Manual\tF1"}, {kHelpAbout, "&About..."}}},
   };
   return menu;
 }
 
 const std::vector<Accelerator>& Accelerators() {
-  static const std::vector<Accelerator> keys = {{QKeySequence(Qt::ALT | Qt::Key_X), kExit}};
+  static const std::vector<Accelerator> keys = {{QKeySequence(Qt::ALT | Qt::Key_X), kExit},
+                                                {QKeySequence(Qt::Key_F1), kManual}};
   return keys;
 }
 

@@ -1,36 +1,30 @@
 #include "app/program.h"
 
 #include <QTimer>
+#include <cstdio>
 
 #include "app/application.h"
+#include "app/club_folder.h"
+#include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/exit_code.h"
 #include "app/main_window.h"
 #include "app/qt_services.h"
+#include "app/recent_clubs.h"
 #include "storage/dbf_table.h"
 
 namespace kelvaro {
 
 Program::Program(Services& services) : services_(services) {}
 
-Program::~Program() {
-  window_.reset();
-  folder_.reset();
-}
+Program::~Program() = default;
 
 int Program::Start() {
-  folder_ = std::make_unique<DataFolder>();
-  switch (folder_->GetState()) {
-    case DataFolder::State::Taken: break;
-    case DataFolder::State::InUse:
-      services_.Message(nullptr, folder_->Problem(), "Kelvaro", Services::Icon::Exclamation);
-      return kExitAlreadyRunning;
-    case DataFolder::State::Unusable:
-      services_.Message(nullptr, folder_->Problem(), "Data Error", Services::Icon::Stop);
-      return kExitDataError;
-  }
+  auto folder = std::make_unique<DataFolder>();
+  if (!TellIfNotTaken(*folder, services_, nullptr))
+    return folder->GetState() == DataFolder::State::InUse ? kExitAlreadyRunning : kExitDataError;
   try {
-    window_ = std::make_unique<KVWindow>(services_);
+    window_ = std::make_unique<KVWindow>(services_, std::move(folder));
   } catch (const TableError& error) {
     services_.Message(nullptr, QString::fromLocal8Bit(error.what()) + "\n\nKelvaro stops without changing anything.",
                       "Data Error", Services::Icon::Stop);
@@ -44,8 +38,25 @@ int Program::Start() {
 }
 
 int RunProgram(int& argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  switch (ParseCommandLine(arguments).kind) {
+    case StartRequest::Kind::Help: std::fputs(qPrintable(HelpText()), stdout); return kExitNormal;
+    case StartRequest::Kind::Version: std::puts("kelvaro 1.1"); return kExitNormal;
+    default: break;
+  }
   QtServices services;
   Application application(argc, argv, services);
+  // Qt has taken its own options (-platform ...) out by now.
+  const StartRequest request = ParseCommandLine(QCoreApplication::arguments().mid(1));
+  if (request.kind == StartRequest::Kind::Invalid) {
+    std::fprintf(stderr, "kelvaro: %s\nTry 'kelvaro --help' for more information.\n", qPrintable(request.problem));
+    return kExitCommandLine;
+  }
+  if (const QString problem = EnterStartFolder(request, LoadRecentClubs()); !problem.isEmpty()) {
+    services.Message(nullptr, problem, "Kelvaro", Services::Icon::Stop, Services::Buttons::Ok);
+    return kExitDataError;
+  }
   Program program(services);
   if (const int problem = program.Start(); problem != kExitNormal) return problem;
   return Application::exec();

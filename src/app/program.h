@@ -9,9 +9,9 @@ class KVWindow;
 class Services;
 
 // One run of the program over the data folder of the working directory:
-// the folder taken, the main window built and shown, and its set-up (the
-// About dialog) on the first turn of the event loop. The main window
-// goes before the folder's lock is given back.
+// the folder taken, the main window built over it and shown, and its
+// set-up (the About dialog) on the first turn of the event loop. The main
+// window holds the folder's lock from then on.
 class Program {
  public:
   explicit Program(Services& services);
@@ -30,11 +30,11 @@ class Program {
 
  private:
   Services& services_;
-  std::unique_ptr<DataFolder> folder_;
   std::unique_ptr<KVWindow> window_;
 };
 
-// The whole program: what main() does.
+// The whole program: what main() does. The command line says which club
+// (see HelpText); --help and --version need no display.
 int RunProgram(int& argc, char** argv);
 
 }  // namespace kelvaro

@@ -8,9 +8,6 @@
 namespace kelvaro {
 namespace {
 
-constexpr const char* kOrganisation = "kelvaro";
-constexpr const char* kApplication = "kelvaro";
-
 // The name as the settings keep it: Windows-1252, at most 99 characters.
 std::string CutPrinterName(std::string name) {
   if (name.size() > Settings::kMaxPrinterName) name.resize(Settings::kMaxPrinterName);
@@ -28,7 +25,7 @@ std::int16_t ReadInt(const QSettings& store, const char* key, std::int16_t fallb
 }  // namespace
 
 Settings LoadSettings() {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
   store.beginGroup(Settings::kSection);
   const Settings defaults;
   Settings settings;
@@ -45,7 +42,7 @@ Settings LoadSettings() {
 }
 
 void SaveSettings(const Settings& settings) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
   store.beginGroup(Settings::kSection);
   store.setValue("Up", QString::number(settings.up));
   store.setValue("Down", QString::number(settings.down));

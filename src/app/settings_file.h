@@ -8,6 +8,12 @@ namespace kelvaro {
 // program (QSettings, IniFormat, user scope, organisation and application
 // "kelvaro"; on Linux ~/.config/kelvaro/kelvaro.ini).
 
+// The names under which QSettings finds the program's settings file; the
+// other sections of the file (the recent clubs, the main window's place)
+// live beside "KV11" under the same names.
+inline constexpr const char* kSettingsOrganisation = "kelvaro";
+inline constexpr const char* kSettingsApplication = "kelvaro";
+
 // Reads the eight settings. A missing key, or one whose value is not a
 // number of the field's range, gives the default; the printer name is cut
 // to Settings::kMaxPrinterName characters.

@@ -5,6 +5,7 @@
 
 #include "app/command_context.h"
 #include "app/services.h"
+#include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/comparison_drawing.h"
 #include "paint/colors.h"
@@ -15,7 +16,10 @@ CompareWindow::CompareWindow(ComparisonTable table, Services& services, QWidget*
   SetBackground(kWhite);
   SetScroller(kScrollUnit, table_.scrollRange);
   resize(kWidth, kHeight);
+  Describe(windowTitle(), DescribeComparison(table_));
 }
+
+QSize CompareWindow::DrawingSize() const { return {kDrawingWidth, table_.lineBottom + kBottomMargin}; }
 
 void CompareWindow::Draw(DeviceContext& dc, const QRect& area) { DrawComparisonTable(dc, table_, area); }
 

@@ -18,10 +18,15 @@ class CompareWindow : public ChartWindow {
   // Its size when it is not maximised, the competition-day chart's.
   static constexpr int kWidth = 620;
   static constexpr int kHeight = 430;
+  // The heading's line ends at x 590.
+  static constexpr int kDrawingWidth = 610;
+  static constexpr int kBottomMargin = 10;
 
   CompareWindow(ComparisonTable table, Services& services, QWidget* parent = nullptr);
 
   const ComparisonTable& Table() const { return table_; }
+  // Down to the last row.
+  QSize DrawingSize() const override;
 
  protected:
   void Draw(DeviceContext& dc, const QRect& area) override;

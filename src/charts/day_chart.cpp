@@ -78,18 +78,28 @@ ScoreBars MakeScoreBars(int y, double prior, double day) {
   return bars;
 }
 
+// A slice whose end rounds onto its start would be drawn as the whole
+// circle; below half a turn it is too thin to show at all.
+SliceCover CoverOf(double angle, PixelPoint start, PixelPoint end) {
+  if (angle <= 0.0) return SliceCover::None;
+  if (angle >= kFullCircle) return SliceCover::Whole;
+  if (end == start) return angle < kFullCircle / 2 ? SliceCover::None : SliceCover::Whole;
+  return SliceCover::Part;
+}
+
 RatePie MakeRatePie(PixelPoint centre, const DayPlayerSummary& s) {
   RatePie pie;
   pie.centre = centre;
   pie.strikeAngle = s.strikeChances == 0 ? 0.0 : s.strikes * kFullCircle / s.strikeChances;
   pie.spareAngle = s.spareChances == 0 ? 0.0 : s.spares * kFullCircle / s.spareChances;
-  const double end = pie.strikeAngle + pie.spareAngle;
   pie.strikeEnd = OnCircle(centre, pie.strikeAngle, kPieRadius, kPieRadius);
-  pie.spareEnd = OnCircle(centre, end, kPieRadius, kPieRadius);
+  pie.spareEnd = OnCircle(centre, pie.spareAngle, kSparePieRadius, kSparePieRadius);
+  pie.strikeCover = CoverOf(pie.strikeAngle, {centre.x, centre.y - kPieRadius}, pie.strikeEnd);
+  pie.spareCover = CoverOf(pie.spareAngle, {centre.x, centre.y - kSparePieRadius}, pie.spareEnd);
   pie.strikeText = RealText(pie.strikeAngle * 100 / kFullCircle, 2);
   pie.spareText = RealText(pie.spareAngle * 100 / kFullCircle, 2);
-  pie.strikeTextAt = {centre.x, centre.y - 53};
-  pie.spareTextAt = OnCircle(centre, end, 75, 65);
+  pie.strikeTextAt = {centre.x, centre.y - kPieRadius - 3};
+  pie.spareTextAt = {centre.x, centre.y + kPieRadius + 16};
   return pie;
 }
 

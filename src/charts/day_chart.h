@@ -53,12 +53,21 @@ struct ScoreBars {
   std::string priorText, dayText;
 };
 
-// Strike and spare rates as pie slices from 12 o'clock counter-clockwise:
-// blue for strikes, bright green for spares, gray for the rest.
+// How much of its circle a rate's slice covers.
+enum class SliceCover { None, Part, Whole };
+
+// Strike and spare rates, each a slice of its own circle from 12 o'clock
+// counter-clockwise, the rest gray: the strikes blue on the outer ring, the
+// spares bright green on the inner disc. Each slice shows its own rate of
+// the full circle, whatever the other one's (they are rates of different
+// counts and may add up to more than the whole); the strike rate is written
+// above the pie, the spare rate below it.
 struct RatePie {
   PixelPoint centre;
   double strikeAngle = 0.0, spareAngle = 0.0;  // radians
-  PixelPoint strikeEnd, spareEnd;                   // on the circle, where the slices end
+  SliceCover strikeCover = SliceCover::None, spareCover = SliceCover::None;
+  PixelPoint strikeEnd;  // on the outer circle, where the strike slice ends
+  PixelPoint spareEnd;   // on the inner circle
   std::string strikeText, spareText;
   PixelPoint strikeTextAt, spareTextAt;
 };
@@ -83,6 +92,7 @@ struct DayChartPage {
 
 inline constexpr int kScoreBarsX = 60;
 inline constexpr int kPieRadius = 50;
+inline constexpr int kSparePieRadius = 30;
 inline constexpr int kPinBarsBottom = 390;
 
 DayChartPage LayOutDayChartPage(const DayChartData& data, std::size_t page, const PlayerTable& players);

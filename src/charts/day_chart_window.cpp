@@ -4,6 +4,7 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/day_chart_drawing.h"
 #include "dialogs/select_numbers.h"
@@ -17,6 +18,11 @@ DayChartWindow::DayChartWindow(const QString& caption, std::vector<DayChartPage>
     : ChartWindow("SCompDayWindow", caption, services, parent), pages_(std::move(pages)) {
   SetBackground(kLightGray);
   resize(kWidth, kHeight);
+  DescribePage();
+}
+
+void DayChartWindow::DescribePage() {
+  Describe("Competition day chart " + windowTitle(), pages_.empty() ? kNoGamesText : DescribeDayChartPage(pages_[page_]));
 }
 
 void DayChartWindow::Draw(DeviceContext& dc, const QRect& area) {
@@ -30,6 +36,7 @@ void DayChartWindow::Draw(DeviceContext& dc, const QRect& area) {
 void DayChartWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     page_ = TurnPage(page_, event->key() == Qt::Key_PageUp ? -1 : +1, pages_.size());
+    DescribePage();
     update();  // the whole window, erased first
   } else {
     ChartWindow::keyPressEvent(event);

@@ -26,6 +26,8 @@ class DayChartWindow : public ChartWindow {
                  QWidget* parent = nullptr);
 
   std::size_t Page() const { return page_; }
+  // The window's own size, which the page was laid out for.
+  QSize DrawingSize() const override { return {kWidth, kHeight}; }
   std::size_t PageCount() const { return pages_.size(); }
 
  protected:
@@ -33,6 +35,8 @@ class DayChartWindow : public ChartWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void DescribePage();
+
   std::vector<DayChartPage> pages_;
   std::size_t page_ = 0;
 };

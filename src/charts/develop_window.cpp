@@ -5,6 +5,7 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/development_drawing.h"
 #include "charts/point_dialog.h"
@@ -23,10 +24,15 @@ DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development
   // The window has always had a scroll bar, with nothing to scroll.
   SetScroller(1, 0);
   resize(kWidth, kHeight);
+  Describe("Development of " + caption, DescribeDevelopment(data_));
 }
 
 void DevelopWindow::Draw(DeviceContext& dc, const QRect& /*area*/) {
-  if (chart_) DrawDevelopmentChart(dc, *chart_);
+  if (chart_) {
+    DrawDevelopmentChart(dc, *chart_);
+  } else {
+    DrawDevelopmentNote(dc, data_.Count() == 1 ? kOneDateNote : kNoDateNote);
+  }
 }
 
 void DevelopWindow::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -26,6 +26,8 @@ class DevelopWindow : public ChartWindow {
                 QWidget* parent = nullptr);
 
   const DevelopmentData& Data() const { return data_; }
+  // The window's own size, which the chart was laid out for.
+  QSize DrawingSize() const override { return {kWidth, kHeight}; }
   // nullopt while there are fewer than two points.
   const std::optional<DevelopmentChart>& Chart() const { return chart_; }
 

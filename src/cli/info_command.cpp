@@ -1,7 +1,6 @@
 #include "cli/info_command.h"
 
 #include <CLI/CLI.hpp>
-#include <vector>
 
 #include "app/tables.h"
 #include "cli/cli_context.h"
@@ -17,11 +16,10 @@ namespace {
 // as it is in the folder (a path, so UTF-8 already).
 std::string TableLine(DbfTable& table) {
   const OpenedIfClosed opened(table);
-  std::vector<char> record(table.SlotLength());
   std::int32_t deleted = 0;
   char flag = ' ';
   for (std::int32_t index = 0; index < table.RecordCount(); ++index) {
-    if (table.ReadRecord(index, record, flag) && flag == kDbfDeletedFlag) ++deleted;
+    if (table.ReadDeletedFlag(index, flag) && flag == kDbfDeletedFlag) ++deleted;
   }
   const std::string name = std::filesystem::path(ResolvePath(table.FileName())).filename().string();
   return name + ": " + std::to_string(table.RecordCount()) + " records, " +

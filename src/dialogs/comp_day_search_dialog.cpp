@@ -16,6 +16,9 @@ CompDaySearchDialog::CompDaySearchDialog(CompDayTable& compDays, QWidget* parent
   ui_->setupUi(this);
   ui_->pattern->setText(QStringLiteral("*.*.*"));
   connect(ui_->search, &QPushButton::clicked, this, &CompDaySearchDialog::Search);
+  // A pattern typed after a search is searched for by Enter, not the line
+  // the last search chose.
+  connect(ui_->pattern, &QLineEdit::textEdited, ui_->list, &QListWidget::clearSelection);
   connect(ui_->list, &QListWidget::itemDoubleClicked, this, &CompDaySearchDialog::accept);
   connect(ui_->ok, &QPushButton::clicked, this, &CompDaySearchDialog::accept);
   connect(ui_->cancel, &QPushButton::clicked, this, &CompDaySearchDialog::reject);
@@ -39,6 +42,9 @@ void CompDaySearchDialog::Search() {
   std::sort(lines.begin(), lines.end());
   ui_->list->clear();
   for (const auto& [line, number] : lines) AddNumberLine(ui_->list, number, line);
+  if (ui_->list->count() == 0) return;
+  ChooseFirstLine(ui_->list);
+  ui_->list->setFocus(Qt::OtherFocusReason);
 }
 
 void CompDaySearchDialog::accept() {

@@ -18,4 +18,10 @@ inline void AddNumberLine(QListWidget* list, const std::string& number, const st
 
 inline std::string LineNumber(const QListWidgetItem* item) { return ToAnsi(item->data(Qt::UserRole).toString()); }
 
+// A list shows its first line chosen and current, so that Enter takes it,
+// Down goes to the second and Home and End move at once.
+inline void ChooseFirstLine(QListWidget* list) {
+  if (list->count() > 0) list->setCurrentRow(0);
+}
+
 }  // namespace kelvaro

@@ -31,6 +31,7 @@ void PlayerSearchDialog::Fill() {
       AddNumberLine(ui_->list, number, number + "  " + firstname + " " + name);
     }
   }
+  ChooseFirstLine(ui_->list);
 }
 
 void PlayerSearchDialog::accept() {

@@ -71,7 +71,7 @@ class ReportComposer {
   void Text(int x, int height, int flags, int align, const char* face, const std::string& text) {
     pages_.back()->Add(PrintItem::Make(x, y_, height, flags, align, face, text));
   }
-  void Rule() { pages_.back()->Add(PrintItem::Make(x_, y_, 0, 0, lineEnd_, "", PrintItem::kLineText)); }
+  void Rule() { pages_.back()->Add(PrintItem::Line(x_, y_, lineEnd_)); }
 
   void StatisticsTable(const char* title, const DaySummaryList& summaries) {
     KeepRoom(kTitleBlock);

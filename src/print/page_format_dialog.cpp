@@ -1,16 +1,9 @@
 #include "print/page_format_dialog.h"
 
-#include "app/ansi_text.h"
-#include "dialogs/checked_fields.h"
-#include "records/conventions.h"
+#include "print/page_format_field.h"
 #include "ui_page_format_dialog.h"
 
 namespace kelvaro {
-namespace {
-
-std::int16_t Value(const QLineEdit* field) { return TextToInt(ToAnsi(field->text())); }
-
-}  // namespace
 
 PageFormatDialog::PageFormatDialog(Services& services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::PageFormatDialog>()), services_(services) {
@@ -22,15 +15,16 @@ PageFormatDialog::PageFormatDialog(Services& services, QWidget* parent)
 PageFormatDialog::~PageFormatDialog() = default;
 
 void PageFormatDialog::setFormat(const PageFormat& format) {
-  ui_->up->setText(QString::number(format.up));
-  ui_->down->setText(QString::number(format.down));
-  ui_->left->setText(QString::number(format.left));
-  ui_->width->setText(QString::number(format.width));
-  ui_->length->setText(QString::number(format.length));
+  ui_->up->ShowValue(format.up);
+  ui_->down->ShowValue(format.down);
+  ui_->left->ShowValue(format.left);
+  ui_->width->ShowValue(format.width);
+  ui_->length->ShowValue(format.length);
 }
 
 PageFormat PageFormatDialog::format() const {
-  return PageFormat{Value(ui_->up), Value(ui_->down), Value(ui_->left), Value(ui_->width), Value(ui_->length)};
+  return PageFormat{ui_->up->Value(), ui_->down->Value(), ui_->left->Value(), ui_->width->Value(),
+                    ui_->length->Value()};
 }
 
 void PageFormatDialog::accept() {

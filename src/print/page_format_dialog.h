@@ -14,8 +14,9 @@ namespace kelvaro {
 class Services;
 
 // Dialog 1016 "Pageformat": the three margins and the page size in 0.1 mm,
-// each a number field of at most four characters. Ok closes only when every
-// field holds a number not below 0.
+// each a PageFormatField. Ok closes only when every field the user edited
+// holds a number of at most four characters not below 0; the fields left
+// as they were keep their values exactly.
 class PageFormatDialog : public QDialog {
   Q_OBJECT
 
@@ -24,7 +25,8 @@ class PageFormatDialog : public QDialog {
   ~PageFormatDialog() override;
 
   void setFormat(const PageFormat& format);
-  // The fields read back as whole numbers (TextToInt).
+  // The edited fields read back as whole numbers (TextToInt), the others
+  // as they were set.
   PageFormat format() const;
 
   void accept() override;

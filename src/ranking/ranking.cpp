@@ -6,6 +6,7 @@
 
 #include "ranking/round_points.h"
 #include "records/conventions.h"
+#include "records/rounds.h"
 
 namespace kelvaro {
 namespace {
@@ -28,18 +29,6 @@ std::string_view SlotView(const char* record, std::size_t offset, std::size_t si
 std::int32_t Clamped(std::int64_t points) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(points, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
-}
-
-// The round a game takes part in: its "RNr" must be the decimal text of a
-// round 1, 2, ... exactly ("01", " 1" and "1 " are no round); else 0.
-std::uint8_t RoundOf(std::string_view text) {
-  if (text.empty() || text.size() > 2 || text[0] < '1' || text[0] > '9') return 0;
-  int round = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    round = round * 10 + (c - '0');
-  }
-  return static_cast<std::uint8_t>(round);
 }
 
 // A game of a ranked day: what the pair points need of it.
@@ -188,7 +177,8 @@ std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vect
     if (!games.ReadRecord(j, record, deleted) || deleted == kDbfDeletedFlag) continue;
     const auto day = dayPositions.find(SlotView(record.data(), kCompDaySlot, 9));
     if (day == dayPositions.end()) continue;
-    const std::uint8_t round = RoundOf(SlotView(record.data(), kRoundSlot, 3));
+    // A game whose "RNr" names no round (RoundNumber 0) takes part in none.
+    const auto round = static_cast<std::uint8_t>(RoundNumber(SlotView(record.data(), kRoundSlot, 3)));
     if (round == 0) continue;
     const auto entry = entryPositions.find(SlotView(record.data(), kPlayerSlot, 9));
     perDay[static_cast<std::size_t>(day->second)].push_back(

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -87,7 +88,7 @@ class Ranking {
    public:
     explicit HeldOpen(DbfTable& table) : table_(table), open_(table.Open()) {}
     ~HeldOpen() {
-      if (open_) table_.Close();
+      if (open_) table_.CloseFromDestructor(std::uncaught_exceptions() > exceptions_);
     }
     HeldOpen(const HeldOpen&) = delete;
     HeldOpen& operator=(const HeldOpen&) = delete;
@@ -95,6 +96,7 @@ class Ranking {
    private:
     DbfTable& table_;
     bool open_;
+    int exceptions_ = std::uncaught_exceptions();
   };
 
   const RankEntry* Named(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include "ranking/ranking_dialog.h"
 
+#include <QScrollBar>
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "app/command_context.h"
 #include "app/control_id.h"
 #include "app/services.h"
+#include "dialogs/number_lines.h"
+#include "ranking/rank_line_columns.h"
 #include "ranking/ranking.h"
 #include "ranking/ranking_progress_window.h"
 #include "records/conventions.h"
@@ -49,36 +53,49 @@ RankingDialog::RankingDialog(GameTable& games, CompDayTable& compDays, const Pla
   ui_->today->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("88.88.8888")) + 12);
   ui_->count->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("8.888")) + 12);
 
-  // The list keeps its lines in the order of their texts; the two-digit
-  // rank in front puts them in ranking order.
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < ranking_->RankedCount(); ++i) lines.push_back(ranking_->RankLine(i));
+  // By rank, then as the texts of the lines order equal ranks (their
+  // totals, then their names): as texts alone rank 100 would come before 11.
+  std::vector<std::pair<std::int32_t, std::string>> lines;
+  for (std::size_t i = 0; i < ranking_->RankedCount(); ++i) lines.emplace_back(ranking_->Entry(i).rank, ranking_->RankLine(i));
   std::sort(lines.begin(), lines.end());
-  for (const std::string& line : lines) ui_->list->addItem(FromAnsi(line));
+  QStringList texts;
+  for (const auto& [rank, line] : lines) texts << FromAnsi(line);
+  ui_->list->addItems(texts);
+  ui_->list->setUniformItemSizes(true);
+  columns_ = RankColumns::Of(texts, ui_->list->fontMetrics());
+  ui_->list->setItemDelegate(new RankLineDelegate(columns_, ui_->list));
   ui_->today->setText(FromAnsi(TodayText()));
   ui_->count->setText(FromAnsi(GroupedNumber(static_cast<std::int32_t>(ranking_->RankedCount()))));
-  PlaceColumnHeads();
 
   connect(ui_->list, &QListWidget::itemSelectionChanged, this, &RankingDialog::ShowResults);
+  connect(ui_->list->horizontalScrollBar(), &QScrollBar::valueChanged, this, &RankingDialog::PlaceColumnHeads);
   connect(ui_->ok, &QPushButton::clicked, this, &RankingDialog::accept);
+  ChooseFirstLine(ui_->list);
 }
 
 RankingDialog::~RankingDialog() = default;
 
-// The heads stand over the rank, the points and the name of the lines; the
-// names start at the tab stop after the widest points.
+// The heads follow the list wherever the layout puts it.
+void RankingDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceColumnHeads();
+}
+
+void RankingDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlaceColumnHeads();
+}
+
+// The heads stand over the columns of the lines, also when the list is
+// scrolled sideways.
 void RankingDialog::PlaceColumnHeads() {
-  const QListWidget* list = ui_->list;
-  const QFontMetrics metrics = list->fontMetrics();
-  int nameStart = metrics.horizontalAdvance(QStringLiteral("01.    0            \t"));
-  for (int row = 0; row < list->count(); ++row) {
-    const QString line = list->item(row)->text();
-    nameStart = std::max(nameStart, metrics.horizontalAdvance(line.left(line.indexOf('\t') + 1)));
-  }
-  const int textStart = list->frameWidth() + list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-  ui_->rankHead->move(textStart, 0);
-  ui_->pointsHead->move(textStart + metrics.horizontalAdvance(QStringLiteral("01.    ")), 0);
-  ui_->nameHead->move(textStart + nameStart, 0);
+  QListWidget* list = ui_->list;
+  const int scrolled = list->horizontalScrollBar()->value();
+  const QPoint lineStart = list->viewport()->mapTo(this, QPoint(RankLineDelegate::TextStart(list) - scrolled, 0));
+  const int x = ui_->columnHeads->mapFrom(this, lineStart).x();
+  ui_->rankHead->move(x, 0);
+  ui_->pointsHead->move(x + columns_.points, 0);
+  ui_->nameHead->move(x + columns_.name, 0);
 }
 
 // The day results of the chosen line's player; rows of less than 0.05

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dialogs/dialog_runner.h"
+#include "ranking/rank_line_columns.h"
 
 namespace Ui {
 class RankingDialog;
@@ -32,12 +33,17 @@ class RankingDialog : public QDialog {
                 QWidget* parent = nullptr);
   ~RankingDialog() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void PlaceColumnHeads();
   void ShowResults();
 
   std::unique_ptr<Ui::RankingDialog> ui_;
   std::unique_ptr<Ranking> ranking_;
+  RankColumns columns_;
 };
 
 // "Player&ranking..." (2008): the ranking dialog over the main window's

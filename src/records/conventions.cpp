@@ -62,19 +62,15 @@ std::string NextNumber(std::string_view lastNumber) {
 std::int16_t TextToInt(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == text.size()) return 0;
+  // Digits only: a sign is another character, so "-5" is no score.
   long value = 0;
   for (; i < text.size(); ++i) {
     if (text[i] < '0' || text[i] > '9') return 0;
     if (value <= std::numeric_limits<std::int16_t>::max()) value = value * 10 + (text[i] - '0');
   }
   // Out-of-range values saturate instead of wrapping around.
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-  if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-  return static_cast<std::int16_t>(value);
+  return static_cast<std::int16_t>(std::min<long>(value, std::numeric_limits<std::int16_t>::max()));
 }
 
 std::string GroupedNumber(std::int32_t n) {

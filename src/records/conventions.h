@@ -31,7 +31,8 @@ std::string TwoDigits(int n);
 // The number for a new record after the last record's number (empty when
 // the table has no records), from today's month.
 std::string NextNumber(std::string_view lastNumber);
-// Decimal value after leading blanks; empty or malformed text gives 0.
+// Decimal value of the digits after leading blanks, held to 32767; an empty
+// text or one with any other character (a sign, a trailing blank) gives 0.
 std::int16_t TextToInt(std::string_view text);
 // 1234567 -> "1.234.567" (for 4 to 9 digits).
 std::string GroupedNumber(std::int32_t n);

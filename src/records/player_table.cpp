@@ -92,9 +92,17 @@ PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}
     const bool isMale = SlotText(record, kGenderSlot, 9) == "male";
     entry.male = isMale ? 1 : 0;
     entry.female = isMale ? 0 : 1;
-    Insert(entry);
+    players_.push_back(std::move(entry));
   }
   table_.Close();
+  // Sorted once rather than inserted one by one, whatever the record order:
+  // a table sorted by name elsewhere would cost a move of the whole list per
+  // record. The stable sort keeps the first record of a duplicated number.
+  std::stable_sort(players_.begin(), players_.end(),
+                   [](const PlayerEntry& a, const PlayerEntry& b) { return a.number < b.number; });
+  players_.erase(std::unique(players_.begin(), players_.end(),
+                             [](const PlayerEntry& a, const PlayerEntry& b) { return a.number == b.number; }),
+                 players_.end());
 }
 
 std::string PlayerTable::LastPlayerNumber() {

@@ -51,6 +51,11 @@ PlayerStatsDialog::PlayerStatsDialog(PlayerTable& players, GameTable& games, Ser
 
 PlayerStatsDialog::~PlayerStatsDialog() = default;
 
+void PlayerStatsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (ui_->list->currentRow() < 0) ChooseFirstLine(ui_->list);
+}
+
 // The active records of the player file, each as "number  firstname name",
 // in the order of their texts (so by number).
 void PlayerStatsDialog::FillPlayerList(PlayerTable& players) {

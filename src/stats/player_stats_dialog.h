@@ -29,6 +29,10 @@ class PlayerStatsDialog : public QDialog {
   PlayerStatsDialog(PlayerTable& players, GameTable& games, Services& services, QWidget* parent = nullptr);
   ~PlayerStatsDialog() override;
 
+ protected:
+  // The first player is chosen and evaluated when the dialog shows.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void FillPlayerList(PlayerTable& players);
   void EvaluateSelection();

@@ -29,7 +29,8 @@ TEST(Conventions, NumbersAndTexts) {
   const struct {
     const char* text;
     int value;
-  } ints[] = {{"12 ", 0}, {" 12", 12}, {"", 0}, {"   ", 0}, {"300", 300}, {"-5", -5}, {"1a", 0}, {"99999", 32767}};
+  } ints[] = {{"12 ", 0}, {" 12", 12}, {"", 0}, {"   ", 0}, {"300", 300}, {"-5", 0}, {"+9", 0},
+                {" +9", 0}, {"1a", 0}, {"99999", 32767}, {"32767", 32767}, {"32768", 32767}, {"070", 70}};
   for (const auto& c : ints) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
 
   const struct {

@@ -197,6 +197,12 @@ TEST(DbfTable, DeletedRecords) {
     EXPECT_EQ(text, "a");
     EXPECT_EQ(NameOf(table, 1, &flag), "b");
     EXPECT_EQ(flag, ' ');
+    ASSERT_TRUE(table.ReadDeletedFlag(0, flag));
+    EXPECT_EQ(flag, '*');
+    ASSERT_TRUE(table.ReadDeletedFlag(1, flag));
+    EXPECT_EQ(flag, ' ');
+    EXPECT_FALSE(table.ReadDeletedFlag(2, flag));
+    EXPECT_FALSE(table.ReadDeletedFlag(-1, flag));
     table.DeleteRecord(5);  // out of range: nothing is written
     table.Close();
   }
@@ -234,6 +240,11 @@ TEST(DbfTable, RecordsPastTheCacheComeFromTheFile) {
   table.UpdateRecord(16001, Record("moved", "1"));
   table.DeleteRecord(16002);
   EXPECT_EQ(NameOf(table, 16001), "moved");
+  for (std::int32_t i : {15999, 16000, 16001, 16002}) {
+    char flag = '?';
+    ASSERT_TRUE(table.ReadDeletedFlag(i, flag)) << i;
+    EXPECT_EQ(flag, i == 16002 ? '*' : ' ') << i;
+  }
   std::int32_t index = 0;
   EXPECT_TRUE(table.FindFirst("Name", "moved", index));
   EXPECT_EQ(index, 16001);

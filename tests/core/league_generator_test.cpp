@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "generator/league_generator.h"
 #include "records/comp_day_table.h"
@@ -257,6 +258,50 @@ TEST(LeagueGenerator, GamesOnlyWritesTheSameGamesAlone) {
   EXPECT_EQ(FileBytes("games/DATEN/GAMES.DBF"), FileBytes("league/DATEN/GAMES.DBF"));
 }
 
+TEST(LeagueGenerator, ShuffledPlayersAreTheSameRecordsInAnotherOrder) {
+  TempDir dir;
+  std::filesystem::create_directories("sorted");
+  std::filesystem::create_directories("shuffled");
+  WriteLeague(Small("sorted"));
+  LeagueParameters shuffledParameters = Small("shuffled");
+  shuffledParameters.shufflePlayers = true;
+  WriteLeague(shuffledParameters);
+  const StoredLeague sorted = Read("sorted");
+  const StoredLeague shuffled = Read("shuffled");
+
+  auto key = [](const StoredLeague::Player& p) { return std::tuple(p.number, p.name, p.firstname, p.deleted); };
+  std::vector<std::tuple<std::string, std::string, std::string, bool>> a, b;
+  for (const auto& p : sorted.players) a.push_back(key(p));
+  for (const auto& p : shuffled.players) b.push_back(key(p));
+  EXPECT_TRUE(std::is_sorted(a.begin(), a.end()));
+  EXPECT_FALSE(std::is_sorted(b.begin(), b.end()));
+  std::sort(b.begin(), b.end());
+  EXPECT_EQ(a, b) << "the same players, deletion flags included";
+  EXPECT_EQ(shuffled.listedPlayers, sorted.listedPlayers);
+  EXPECT_EQ(FileBytes("shuffled/DATEN/GAMES.DBF"), FileBytes("sorted/DATEN/GAMES.DBF"));
+}
+
+TEST(LeagueGenerator, ManyDaysAMonthShareTheirDates) {
+  TempDir dir;
+  LeagueParameters parameters = Small(".");
+  parameters.daysPerMonth = 84;
+  parameters.days = 200;
+  parameters.players = 300;
+  WriteLeague(parameters);
+  const StoredLeague league = Read(".");
+  ASSERT_EQ(league.days.size(), 200u);
+  std::map<std::string, int> perMonth;
+  for (const auto& day : league.days) {
+    EXPECT_LE(std::stoi(day.date.substr(6)), 28) << day.date;
+    ++perMonth[day.date.substr(0, 6)];
+  }
+  EXPECT_EQ(perMonth["202406"], 84);
+  EXPECT_EQ(perMonth["202405"], 84);
+  EXPECT_TRUE(std::is_sorted(league.days.begin(), league.days.end(),
+                             [](const auto& a, const auto& b) { return a.date < b.date; }));
+  ExpectWholeRounds(league);
+}
+
 TEST(LeagueGenerator, ReplacesExistingTablesOnlyWhenAsked) {
   TempDir dir;
   LeagueParameters parameters = Small(".");
@@ -293,7 +338,7 @@ TEST(LeagueGenerator, RefusesParametersThatMakeNoLeague) {
       {"no players", [](LeagueParameters& p) { p.players = 0; }},
       {"negative games", [](LeagueParameters& p) { p.games = -1; }},
       {"no rounds", [](LeagueParameters& p) { p.rounds = 0; }},
-      {"29 days a month", [](LeagueParameters& p) { p.daysPerMonth = 29; }},
+      {"1000 days a month", [](LeagueParameters& p) { p.daysPerMonth = 1000; }},
       {"31 February", [](LeagueParameters& p) { p.referenceDate = {2024, 2, 30}; }},
       {"too many games for the days", [](LeagueParameters& p) {
          p.players = 3;

@@ -84,6 +84,41 @@ TEST(PlayerTable, LoadsActivePlayersSortedAndKeepsThemInStep) {
   EXPECT_EQ(reloaded.PlayerName("94040117"), "Zander");
 }
 
+TEST(PlayerTable, LoadsAnyRecordOrderIntoNumberOrderAndTheFirstOfARepeatedNumberWins) {
+  struct Case {
+    const char* order;
+    std::vector<std::pair<std::string, std::string>> records;  // number, first name
+  };
+  const Case cases[] = {
+      {"by number", {{"94010001", "Ada"}, {"94010002", "Bo"}, {"94010002", "Second"}, {"94020001", "Cy"}}},
+      {"reversed", {{"94020001", "Cy"}, {"94010002", "Bo"}, {"94010002", "Second"}, {"94010001", "Ada"}}},
+      {"by name", {{"94010001", "Ada"}, {"94010002", "Bo"}, {"94020001", "Cy"}, {"94010002", "Second"}}},
+      {"repeats apart", {{"94010002", "Bo"}, {"94020001", "Cy"}, {"94010002", "Second"}, {"94010001", "Ada"},
+                         {"94010002", "Third"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    TempDir dir;
+    {
+      DbfTable table(kPlayerFileName, PlayerTable::Schema());
+      table.OpenForWrite();
+      for (const auto& [number, first] : c.records) {
+        std::vector<char> record(69, '\0');
+        std::copy(number.begin(), number.end(), record.begin());
+        std::copy(first.begin(), first.end(), record.begin() + 30);
+        table.AppendRecord(record);
+      }
+      table.Close();
+    }
+    const PlayerTable players;
+    ASSERT_EQ(players.Count(), 3u);
+    EXPECT_EQ(players.EntryAt(0).firstname, "Ada");
+    EXPECT_EQ(players.EntryAt(1).firstname, "Bo") << "the first record of a repeated number";
+    EXPECT_EQ(players.EntryAt(2).firstname, "Cy");
+    EXPECT_EQ(players.PlayerFirstname("94010002"), "Bo");
+  }
+}
+
 TEST(PlayerTable, DeleteMarksTheRightRecord) {
   TempDir dir;
   {

@@ -66,7 +66,7 @@ class FifteenPlayers : public ::testing::Test {
     league.AddGame("95030001", "1", P(3), 150);
     league.AddGame("95030001", "2", P(4), 180);
     league.AddGame("95030001", "2", P(5), 100);
-    for (const char* round : {"0", "", "x", "01", " 1"}) league.AddGame("95030001", round, P(6), 300);
+    for (const char* round : {"0", "", "x", "01", "+1", "1A"}) league.AddGame("95030001", round, P(6), 300);
     league.AddGame("95030001", "1", P(7), 300);
     testing::DeleteGame(league.games, league.games.RecordCount() - 1);
   }
@@ -105,6 +105,27 @@ TEST_F(FifteenPlayers, RankingLinesGoByRankTheLaterOfEqualRanksFirst) {
   EXPECT_EQ(ranking.RankingLine(0, 45).size(), 7u + 45u + 6u);
   EXPECT_EQ(ranking.RankingLine(0, 5), "01.    First1 Name1     20") << "a longer name is not cut";
   EXPECT_EQ(ranking.RankingLine(0, 45), ranking.RankingLine(0, 45)) << "the order is kept between calls";
+}
+
+// Other tools write the numeric field "RNr" right-aligned: " 1" is round 1
+// and plays with the "1" of the same day; round 10 is a round of its own.
+TEST(Ranking, RightAlignedRoundsAreTheRoundsOfTheirNumber) {
+  TestLeague league;
+  AddPlayers(league, 15);  // everyone starts in fifth place
+  league.AddDay("95030001", "10.03.1995");
+  league.AddGame("95030001", " 1", P(1), 200);
+  league.AddGame("95030001", "1", P(2), 150);
+  league.AddGame("95030001", "01", P(3), 100);  // no round
+  league.AddGame("95030001", "10", P(4), 180);
+  league.AddGame("95030001", " 9", P(5), 170);
+  league.AddGame("95030001", "9", P(6), 120);
+
+  Ranking ranking(league.games, league.days, league.players);
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 1)), 1000) << "50 pins over fifth place in round 1";
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 2)), 0) << "\"01\" is not round 1: nobody to beat";
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 3)), 0);
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 4)), 0) << "alone in round 10";
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 5)), 1000) << "50 pins over fifth place in round 9";
 }
 
 TEST(Ranking, FewPlayersAndUnknownOpponentsCountAsRankOne) {

@@ -105,6 +105,51 @@ class PrintDialogsTest : public QObject {
     QCOMPARE(f.services.beeps, 0);
   }
 
+  // A value written into the settings file by hand may be longer than the
+  // four characters a field takes, or below 0.
+  void valuesTheUserDidNotTouchAreKeptExactly() {
+    CommandFixture f;
+    f.settings.length = 12000;
+    f.settings.left = -5;
+    f.runner.Then([](QDialog& dialog) {
+      QCOMPARE(Text(&dialog, 504), QString("12000"));
+      QCOMPARE(Text(&dialog, 502), QString("-5"));
+      Type(&dialog, 500, "150");
+      Click(&dialog, 1);
+    });
+    PageFormatCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(f.services.beeps, 0);
+    QCOMPARE(PageFormatOf(f.settings), (PageFormat{150, 200, -5, 2100, 12000}));
+  }
+
+  // Once edited, a long value is checked as anything typed: a changed digit
+  // leaves it at five characters, which Ok refuses; shortened to four it
+  // takes no fifth.
+  void anEditedLongValueIsCheckedAsTyped() {
+    CommandFixture f;
+    f.settings.length = 12000;
+    f.runner.Then([&](QDialog& dialog) {
+      auto* length = Control<QLineEdit>(&dialog, 504);
+      length->setFocus(Qt::MouseFocusReason);
+      length->setSelection(4, 1);
+      QTest::keyClicks(length, "5");
+      QCOMPARE(length->text(), QString("12005"));
+      Click(&dialog, 1);
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(f.services.beeps, 1);
+      QTest::keyClick(length, Qt::Key_Backspace);
+      QTest::keyClicks(length, "7");
+      QCOMPARE(length->text(), QString("1200"));
+      Type(&dialog, 504, "29500");
+      QCOMPARE(length->text(), QString("2950"));
+      Click(&dialog, 1);
+    });
+    PageFormatCommand(f.context, f.runner);
+    QVERIFY(f.runner.AllPlayed());
+    QCOMPARE(f.settings.length, 2950);
+  }
+
   void aFieldWithoutANumberKeepsTheDialogOpen_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");

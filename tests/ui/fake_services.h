@@ -9,7 +9,7 @@ namespace kelvaro::testing {
 
 // Scripted services for UI tests: answers come from a queue (Ok, or Cancel
 // for a question, when the queue is empty), every message and beep is
-// recorded, and the file-open dialog returns the next scripted name.
+// recorded, and the file and folder dialogs return the next scripted names.
 class FakeServices : public Services {
  public:
   struct Shown {
@@ -22,6 +22,7 @@ class FakeServices : public Services {
   void SetNextAnswer(Answer answer) { answers_.push_back(answer); }
   void SetNextFileName(const QString& name) { fileNames_.push_back(name); }
   void SetNextSaveFileName(const QString& name) { saveFileNames_.push_back(name); }
+  void SetNextFolder(const QString& name) { folders_.push_back(name); }
 
   Answer Message(QWidget*, const QString& text, const QString& caption, Icon icon, Buttons buttons) override {
     messages.push_back({text, caption, icon, buttons});
@@ -41,16 +42,27 @@ class FakeServices : public Services {
     return name;
   }
 
-  QString SaveFileName(QWidget*, const QString& filter) override {
+  QString SaveFileName(QWidget*, const QString& filter, const QString& proposedName) override {
     fileFilters << filter;
+    proposedNames << proposedName;
     if (saveFileNames_.empty()) return {};
     const QString name = saveFileNames_.front();
     saveFileNames_.pop_front();
     return name;
   }
 
+  QString ExistingFolder(QWidget*, const QString& caption) override {
+    folderCaptions << caption;
+    if (folders_.empty()) return {};
+    const QString name = folders_.front();
+    folders_.pop_front();
+    return name;
+  }
+
   std::vector<Shown> messages;
+  QStringList folderCaptions;
   QStringList fileFilters;
+  QStringList proposedNames;
   int beeps = 0;
   int waits = 0;
   int waitDepth = 0;
@@ -59,6 +71,7 @@ class FakeServices : public Services {
   std::deque<Answer> answers_;
   std::deque<QString> fileNames_;
   std::deque<QString> saveFileNames_;
+  std::deque<QString> folders_;
 };
 
 }  // namespace kelvaro::testing

@@ -49,7 +49,7 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
         {2016, "&Validate Database"}}},
       {"&File",
        {{2021, "&Competition Day -> File ..."}, {2022, "&File -> Competition Day ..."}, {0, ""},
-        {2017, "E&xit\tAlt-X"}}},
+        {2030, "&Open Club Folder..."}, {2031, "&Recent Clubs"}, {0, ""}, {2017, "E&xit\tAlt-X"}}},
       {"&Data",
        {{2000, "&New Player..."}, {2001, "&Edit Player..."}, {0, ""}, {2002, "New &Competition Day..."},
         {2003, "Edit C&ompetition Day..."}, {2018, "&Display Games..."}, {0, ""}, {2005, "New &Game..."},
@@ -62,6 +62,7 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
         {2014, "Print &Top 20"}, {2025, "Print &Playerranking"}, {0, ""}, {2027, "Print &Report... "}, {0, ""},
         {-1, "Print Pre&view"}}},
       {"&Window", {{24336, "&Tile"}, {24337, "&Cascade"}, {24335, "Arrange &icons"}, {24338, "Close &all"}}},
+      {"&Help", {{2040, "&Manual\tF1"}, {2041, "&About..."}}},
   };
   return menu;
 }
@@ -69,7 +70,7 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
 // The commands that work today; the window commands only with child windows.
 const QList<int> kWorkingCommands = {2000, 2001, 2002, 2003, 2005, 2006, 2007, 2008, 2009, 2010, 2011,
                                      2012, 2014, 2015, 2016, 2018, 2019, 2020, 2021, 2022, 2017, 2023, 2024, 2025, 2026,
-                                     2027};
+                                     2027, 2030, 2031, 2040, 2041};
 const QList<int> kWindowCommands = {24335, 24336, 24337, 24338};
 
 // A child window that reacts to the refresh notice by writing to a log.
@@ -128,7 +129,9 @@ class MainWindowTest : public QObject {
     Fixture fixture;
     FakeServices& services = fixture.services;
     KVWindow window(services);
-    QCOMPARE(window.windowTitle(), QString("Rezovuz Iraziruze vav Uvaziva"));
+    // The described title, then the club's folder.
+    QCOMPARE(window.windowTitle(), "Rezovuz Iraziruze vav Uvaziva - " + QDir::toNativeSeparators(window.ClubFolder()));
+    QCOMPARE(window.ClubFolder(), QFileInfo(fixture.dir.Path()).canonicalFilePath());
     QCOMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(window.size(), QSize(640, 480));
     QCOMPARE(window.objectName(), QString("KVWindow"));
@@ -170,6 +173,7 @@ class MainWindowTest : public QObject {
       }
     }
     QCOMPARE(Command(window, 2017)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QCOMPARE(Command(window, 2040)->shortcut(), QKeySequence(Qt::Key_F1));
   }
 
   void theWindowCommandsWorkOnlyWithChildWindows() {
@@ -442,8 +446,16 @@ class MainWindowTest : public QObject {
     Fixture fixture;
     FakeServices& services = fixture.services;
     { KVWindow window(services); }
-    QStringList lines = QString::fromUtf8(ReadAll(SettingsFileName())).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.takeFirst(), QString("[KV11]"));
+    // The section "KV11" holds the eight keys; the club and the window
+    // have sections of their own.
+    QStringList lines;
+    QString section;
+    for (const QString& line : QString::fromUtf8(ReadAll(SettingsFileName())).split('\n', Qt::SkipEmptyParts)) {
+      if (line.startsWith('['))
+        section = line;
+      else if (section == "[KV11]")
+        lines << line;
+    }
     lines.sort();
     QCOMPARE(lines, QStringList({"Down=200", "Hatching=1", "Left=200", "Length=2950", "Printer=not yet installed",
                                  "Statistics=0", "Up=100", "Width=2100"}));

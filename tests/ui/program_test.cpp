@@ -151,6 +151,57 @@ class ProgramTest : public QObject {
     QVERIFY(!QFile::exists(SettingsFileName()));
   }
 
+  // --help and --version answer without a display; a command line that
+  // is not understood says so on stderr and starts nothing.
+  void theCommandLineIsAnsweredWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("--help") << QStringList({"--help"}) << 0 << "Usage: kelvaro [FOLDER]";
+    QTest::newRow("--version") << QStringList({"--version"}) << 0 << "kelvaro 1.1";
+    QTest::newRow("unknown option") << QStringList({"--lats"}) << 3 << "kelvaro: unknown option --lats";
+  }
+  void theCommandLineIsAnsweredWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    WorkDir dir;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    // Only the unknown option needs a platform (Qt's own options are
+    // taken out first).
+    if (exitCode == 0) environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.Path());
+    program.start(KELVARO_PROGRAM, arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(exitCode == 0 ? program.readAllStandardOutput()
+                                                                : program.readAllStandardError());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY(!QFileInfo::exists("DATEN"));
+  }
+
+  // `kelvaro FOLDER` works on the club in FOLDER, whatever the working
+  // directory it was started in.
+  void theProgramStartsOnTheFolderGiven() {
+    WorkDir dir;
+    QVERIFY(QDir().mkdir("club"));
+    QVERIFY(QDir().mkdir("elsewhere"));
+    QProcess running;
+    running.setWorkingDirectory(dir.FilePath("elsewhere"));
+    running.start(KELVARO_PROGRAM, QStringList({dir.FilePath("club")}));
+    QVERIFY(running.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("club/DATEN/GAMES.DBF"), 20000);
+    QVERIFY(QFile::exists("club/DATEN/kelvaro.lock"));
+    running.kill();
+    QVERIFY(running.waitForFinished());
+    QVERIFY(!QFileInfo::exists("elsewhere/DATEN"));
+  }
+
   // The program itself, in a process of its own: while it runs the folder
   // is taken, however old the lock file; once it is gone without giving the
   // lock back, the next start takes the folder over.

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "command_fixture.h"
@@ -78,6 +79,36 @@ struct RankingFixture : CommandFixture {
   }
 };
 
+// 110 players with long names, one game each on 12.03.1995, every score
+// another: ranks 1 to 110.
+struct LargeLeague : CommandFixture {
+  LargeLeague() : CommandFixture("19950320") {
+    AddCompDay("95030001", "12.03.1995");
+    for (int i = 1; i <= 110; ++i) {
+      const std::string number = "9403" + std::string(i < 10 ? "000" : i < 100 ? "00" : "0") + std::to_string(i);
+      AddPlayer(number, "Maximiliane Theresa", "Hohenzollern-Sig" + std::to_string(i));
+      AppendGame(games, GameScoring(300 - 2 * i, number, "95030001"));
+    }
+  }
+};
+
+int RankOf(const QString& line) { return line.section('.', 0, 0).toInt(); }
+
+// The x of the first dark pixel of a band of the picture, from `from` to
+// `to`; -1 when there is none.
+int FirstInk(const QImage& image, const QRect& band, int from, int to) {
+  for (int x = std::max(from, band.left()); x <= std::min(to, band.right()); ++x) {
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+      if (qGray(image.pixel(x, y)) < 140) return x;
+    }
+  }
+  return -1;
+}
+
+QRect InDialog(const QWidget& dialog, const QWidget* widget, const QRect& rect) {
+  return QRect(widget->mapTo(&dialog, rect.topLeft()), rect.size());
+}
+
 }  // namespace
 
 class RankingDialogsTest : public QObject {
@@ -117,7 +148,8 @@ class RankingDialogsTest : public QObject {
       QCOMPARE(Text(&dialog, 431), QStringLiteral("3"));
       QCOMPARE(Lines(&dialog, 432), (QStringList{"01.    150        \tAnna Berger", "02.    130        \tJan Cerny",
                                                  "03.    0            \tEva Dvorak"}));
-      QCOMPARE(ResultRows(dialog), EmptyRows());
+      QCOMPARE(SelectedRows(&dialog, 432), QList<int>{0});
+      QCOMPARE(ResultRows(dialog), QStringList{"12.03.|150.0"} + EmptyRows(1));
       Click(&dialog, 1);
     });
     PlayerRankingCommand(f.context, f.runner);
@@ -178,6 +210,62 @@ class RankingDialogsTest : public QObject {
     });
     PlayerRankingCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
+  }
+
+  // Sorted as texts, rank 100 came before 11.
+  void ranksFromOneHundredUpComeInOrder() {
+    LargeLeague f;
+    RankingDialog dialog(f.games, f.compDays, f.players, f.services);
+    const QStringList lines = Lines(&dialog, 432);
+    QCOMPARE(lines.size(), 110);
+    for (int row = 0; row < lines.size(); ++row) QCOMPARE(RankOf(lines[row]), row + 1);
+    QVERIFY2(lines[99].startsWith("100.    "), qPrintable(lines[99]));
+    QVERIFY(lines[99].endsWith("\tMaximiliane Theresa Hohenzollern-Sig100"));
+  }
+
+  // Ranks of three digits and a list scrolled sideways keep the points and
+  // the names under their heads.
+  void columnsStayUnderTheirHeads() {
+    LargeLeague f;
+    RankingDialog dialog(f.games, f.compDays, f.players, f.services);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* list = Control<QListWidget>(&dialog, 432);
+    QVERIFY(list->horizontalScrollBar()->maximum() > 20);
+    const QRect viewport = InDialog(dialog, list->viewport(), list->viewport()->rect());
+    for (const int scrolled : {0, 20}) {
+      for (const int row : {8, 99, 109}) {
+        list->scrollToItem(list->item(row));
+        list->horizontalScrollBar()->setValue(scrolled);
+        QCoreApplication::processEvents();
+        QVERIFY(!list->item(row)->isSelected());
+        const QImage image = dialog.grab().toImage();
+        const QRect line = InDialog(dialog, list->viewport(), list->visualItemRect(list->item(row)));
+        for (const char* name : {"pointsHead", "nameHead"}) {
+          const QLabel* head = dialog.findChild<QLabel*>(name);
+          const QRect headArea = InDialog(dialog, head, head->rect());
+          const int headInk = FirstInk(image, headArea, headArea.left(), viewport.right());
+          const int lineInk = FirstInk(image, line, headInk - 4, viewport.right());
+          QVERIFY2(headInk >= viewport.left() && std::abs(lineInk - headInk) <= 2,
+                   qPrintable(QString("%1 of row %2 scrolled by %3: head at %4, line at %5")
+                                  .arg(name).arg(row).arg(scrolled).arg(headInk).arg(lineInk)));
+        }
+      }
+    }
+  }
+
+  void theFirstLineIsChosenWhenTheDialogOpens() {
+    LargeLeague f;
+    RankingDialog dialog(f.games, f.compDays, f.players, f.services);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(SelectedRows(&dialog, 432), QList<int>{0});
+    QVERIFY(!Text(&dialog, 530).isEmpty());
+    Control<QListWidget>(&dialog, 432)->setFocus();
+    PressKey(Qt::Key_Down);
+    QCOMPARE(SelectedRows(&dialog, 432), QList<int>{1});
+    PressKey(Qt::Key_Home);
+    QCOMPARE(SelectedRows(&dialog, 432), QList<int>{0});
   }
 
   void rankingDialogHasItsHeadsAndRows() {

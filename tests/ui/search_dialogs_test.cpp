@@ -185,6 +185,7 @@ class SearchDialogsTest : public QObject {
 
     // Ok without a chosen line fills the list again.
     f.AddPlayer("94030004", "Petr", "Novak");
+    Control<QListWidget>(&dialog, 360)->clearSelection();
     Click(&dialog, 1);
     QVERIFY(dialog.isVisible());
     QCOMPARE(Lines(&dialog, 360).size(), 3);
@@ -203,6 +204,72 @@ class SearchDialogsTest : public QObject {
     DoubleClickLine(dialog, 360, 0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("94030001"));
+  }
+
+  // The list opens with its first line chosen: Enter takes it, Down and
+  // Home move from it; so does the list filled again by Ok.
+  void playerSearchChoosesTheFirstLine() {
+    CommandFixture f;
+    f.AddPlayer("94030002", "Jan", "Cerny");
+    f.AddPlayer("94030001", "Anna", "Berger");
+    PlayerSearchDialog dialog(f.players);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{0});
+    Control<QListWidget>(&dialog, 360)->setFocus();
+    PressKey(Qt::Key_Down);
+    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{1});
+    PressKey(Qt::Key_Home);
+    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{0});
+    Control<QListWidget>(&dialog, 360)->clearSelection();
+    Click(&dialog, 1);
+    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{0});
+    PressKey(Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Number(), std::string("94030002"));
+  }
+
+  // After a search the first day found is chosen and the list has the
+  // focus: Enter takes it, Down goes to the second. A pattern typed again
+  // is searched for by Enter.
+  void compDaySearchChoosesTheFirstDayFound() {
+    CommandFixture f;
+    f.AddCompDay("95030001", "05.03.1995");
+    f.AddCompDay("95030002", "12.03.1995");
+    f.AddCompDay("95030003", "12.03.1995");
+    CompDaySearchDialog dialog(f.compDays);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Type(&dialog, 350, QStringLiteral("12.3.95"));
+    PressKey(Qt::Key_Return);
+    QCOMPARE(SelectedRows(&dialog, 351), QList<int>{0});
+    QCOMPARE(FocusedId(), 351);
+    PressKey(Qt::Key_Down);
+    QCOMPARE(SelectedRows(&dialog, 351), QList<int>{1});
+    PressKey(Qt::Key_Home);
+    QCOMPARE(SelectedRows(&dialog, 351), QList<int>{0});
+
+    Type(&dialog, 350, QStringLiteral("5.3.95"));
+    PressKey(Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Lines(&dialog, 351), QStringList{"95030001  05.03.1995  Bowlingtreff"});
+    PressKey(Qt::Key_Return);  // the single match
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Number(), std::string("95030001"));
+  }
+
+  // A search that finds nothing leaves the focus in the pattern.
+  void compDaySearchWithoutMatchesKeepsThePattern() {
+    CommandFixture f;
+    f.AddCompDay("95030001", "05.03.1995");
+    CompDaySearchDialog dialog(f.compDays);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Type(&dialog, 350, QStringLiteral("6.3.95"));
+    PressKey(Qt::Key_Return);
+    QVERIFY(Lines(&dialog, 351).isEmpty());
+    QCOMPARE(FocusedId(), 350);
+    QVERIFY(dialog.isVisible());
   }
 
   void cancelLeavesTheNumberEmpty() {

@@ -67,21 +67,41 @@ class StatsDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Before it shows, only the count's resource text stands in the fields.
   void statisticsDialogStartsWithThePlayersAndEmptyFields() {
     StatsFixture f;
     f.AddPlayer("94030003", "Eva", "Dvorak");
     f.players.DeletePlayer(2);
-    auto dialog = f.Open();
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Player Statistics"));
-    QCOMPARE(Lines(dialog.get(), 399), (QStringList{"94030001  Anna Berger", "94030002  Jan Cerny"}));
-    QVERIFY(SelectedRows(dialog.get(), 399).isEmpty());
-    QCOMPARE(Field(*dialog, 398), QStringLiteral("00"));
+    PlayerStatsDialog dialog(f.players, f.games, f.services);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Player Statistics"));
+    QCOMPARE(Lines(&dialog, 399), (QStringList{"94030001  Anna Berger", "94030002  Jan Cerny"}));
+    QVERIFY(SelectedRows(&dialog, 399).isEmpty());
+    QCOMPARE(Field(dialog, 398), QStringLiteral("00"));
     for (const StatsRow& row : PlayerStatsRows(PlayerStats{})) {
-      QVERIFY(Field(*dialog, row.id).isEmpty());
-      if (row.id2 != 0) QVERIFY(Field(*dialog, row.id2).isEmpty());
+      QVERIFY(Field(dialog, row.id).isEmpty());
+      if (row.id2 != 0) QVERIFY(Field(dialog, row.id2).isEmpty());
     }
-    QCOMPARE(Control<QPushButton>(dialog.get(), 1)->text(), QStringLiteral("Ok"));
-    QCOMPARE(TabOrder(dialog.get(), 399), (std::vector<int>{399, 1}));
+    QCOMPARE(Control<QPushButton>(&dialog, 1)->text(), QStringLiteral("Ok"));
+    QCOMPARE(TabOrder(&dialog, 399), (std::vector<int>{399, 1}));
+  }
+
+  // The first player is chosen and shown when the dialog opens; Down goes
+  // to the second, Home back to the first.
+  void theFirstPlayerIsChosenWhenTheDialogOpens() {
+    StatsFixture f;
+    AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
+    auto dialog = f.Open();
+    QCOMPARE(SelectedRows(dialog.get(), 399), QList<int>{0});
+    QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
+    QCOMPARE(Field(*dialog, 382), QStringLiteral("300"));
+    QCOMPARE(f.services.waits, 1);
+    Control<QListWidget>(dialog.get(), 399)->setFocus();
+    PressKey(Qt::Key_Down);
+    QCOMPARE(SelectedRows(dialog.get(), 399), QList<int>{1});
+    QCOMPARE(Field(*dialog, 381), QStringLiteral("0"));
+    PressKey(Qt::Key_Home);
+    QCOMPARE(SelectedRows(dialog.get(), 399), QList<int>{0});
+    QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
   }
 
   // Each field stands beside its label, as the statistics name them.
@@ -130,15 +150,15 @@ class StatsDialogsTest : public QObject {
       QCOMPARE(Field(*dialog, row.id), QString::fromStdString(row.text));
       if (row.id2 != 0) QCOMPARE(Field(*dialog, row.id2), QString::fromStdString(row.text2));
     }
-    QCOMPARE(f.services.waits, 1);
+    QCOMPARE(f.services.waits, 2);  // the first player when it opened, then this one
     QCOMPARE(f.services.waitDepth, 0);
   }
 
   void aPlayerWithoutGamesShowsTheZeroCases() {
     StatsFixture f;
-    AppendGame(f.games, GameOf(kPerfectGame, "94030002", "95030001"));
+    AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
-    ClickLine(*dialog, 399, 0);
+    ClickLine(*dialog, 399, 1);
     const std::vector<std::pair<int, const char*>> expected = {
         {398, "0"},    {381, "0"},        {384, "0"},    {382, "0"},        {383, "0.00"}, {380, "0"},
         {390, "0.00"}, {391, "0.00"},     {396, "0"},    {422, "100.00 %"}, {392, "0"},    {423, "100.00 %"},
@@ -174,11 +194,13 @@ class StatsDialogsTest : public QObject {
   // and the total.
   void theEvaluatedCountIsPaintedWhileItCounts() {
     StatsFixture f;
-    for (int i = 0; i < 12; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030001", "95030001"));
+    for (int i = 0; i < 12; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030002", "95030001"));
+    for (int i = 0; i < 3; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030001", "95030001"));
     auto dialog = f.Open();
+    QCOMPARE(Field(*dialog, 398), QStringLiteral("3"));
     PaintedTexts painted(Control<QLabel>(dialog.get(), 398));
     painted.onPaint = [&] { QCOMPARE(f.services.waitDepth, 1); };
-    ClickLine(*dialog, 399, 0);
+    ClickLine(*dialog, 399, 1);
     QCOMPARE(painted.texts, (QStringList{"0", "5", "10", "12"}));
   }
 
@@ -186,19 +208,19 @@ class StatsDialogsTest : public QObject {
   // after that, not inside it.
   void aSelectionChangedDuringAnEvaluationFollowsIt() {
     StatsFixture f;
-    for (int i = 0; i < 6; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030001", "95030001"));
-    AppendGame(f.games, GameOf(kPerfectGame, "94030002", "95030001"));
+    for (int i = 0; i < 6; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030002", "95030001"));
+    AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
     auto* list = Control<QListWidget>(dialog.get(), 399);
     PaintedTexts painted(Control<QLabel>(dialog.get(), 398));
     int deepest = 0;
     painted.onPaint = [&] {
       deepest = std::max(deepest, f.services.waitDepth);
-      if (list->currentRow() == 0) list->setCurrentRow(1);
+      if (list->currentRow() == 1) list->setCurrentRow(0);
     };
-    ClickLine(*dialog, 399, 0);
+    ClickLine(*dialog, 399, 1);
     QCOMPARE(deepest, 1);
-    QCOMPARE(f.services.waits, 2);
+    QCOMPARE(f.services.waits, 3);
     QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
     QCOMPARE(Field(*dialog, 382), QStringLiteral("300"));
   }

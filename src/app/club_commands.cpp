@@ -1,0 +1,16 @@
+#include "app/club_commands.h"
+
+#include "app/command_context.h"
+#include "app/main_window.h"
+#include "app/services.h"
+
+namespace kelvaro {
+
+void OpenClubFolderCommand(CommandContext& context) {
+  auto* window = qobject_cast<KVWindow*>(context.parent->window());
+  if (window == nullptr) return;
+  const QString folder = context.services.ExistingFolder(window, "Open Club Folder");
+  if (!folder.isEmpty()) window->OpenClub(folder);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,32 @@
+#include "print/page_format_field.h"
+
+#include <algorithm>
+
+#include "app/ansi_text.h"
+#include "records/conventions.h"
+
+namespace kelvaro {
+
+PageFormatField::PageFormatField(QWidget* parent) : NumberField(parent) {
+  setMaxLength(kTypedLength);
+  // A longer stored value is shown whole; the limit comes back once the
+  // user has shortened it.
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+    if (typed.size() <= kTypedLength) setMaxLength(kTypedLength);
+  });
+}
+
+void PageFormatField::ShowValue(std::int16_t value) {
+  stored_ = value;
+  shown_ = QString::number(value);
+  setMaxLength(std::max<int>(kTypedLength, shown_.size()));
+  setText(shown_);
+}
+
+std::int16_t PageFormatField::Value() const { return Edited() ? TextToInt(ToAnsi(text())) : stored_; }
+
+bool PageFormatField::CanClose() {
+  return !Edited() || (text().size() <= kTypedLength && NumberField::CanClose());
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,128 @@
+// The main window remembers its place: size, position and maximised state
+// are written at the end and taken at the next start, unless the place
+// lies off every screen.
+#include <QtTest>
+
+#include <QScreen>
+
+#include "app/data_folder.h"
+#include "app/main_window.h"
+#include "app/window_placement.h"
+#include "fake_services.h"
+#include "work_dir.h"
+
+namespace kelvaro {
+
+using testing::FakeServices;
+using testing::WorkDir;
+
+namespace {
+
+struct Fixture {
+  WorkDir dir;
+  DataFolder folder;
+  FakeServices services;
+};
+
+// The section "MainWindow" of the settings file.
+QMap<QString, QString> PlacementKeys() {
+  QSettings store(testing::SettingsFileName(), QSettings::IniFormat);
+  store.beginGroup(WindowPlacement::kSection);
+  QMap<QString, QString> keys;
+  for (const QString& key : store.childKeys()) keys[key] = store.value(key).toString();
+  return keys;
+}
+
+void WritePlacementKeys(const QMap<QString, QString>& keys) {
+  QSettings store(testing::SettingsFileName(), QSettings::IniFormat);
+  store.beginGroup(WindowPlacement::kSection);
+  for (auto key = keys.begin(); key != keys.end(); ++key) store.setValue(key.key(), key.value());
+}
+
+}  // namespace
+
+class WindowPlacementTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theEndWritesThePlaceAndTheNextStartTakesIt() {
+    Fixture fixture;
+    {
+      KVWindow window(fixture.services);
+      window.show();
+      window.move(30, 40);
+      window.resize(700, 500);
+    }
+    QCOMPARE(PlacementKeys(), (QMap<QString, QString>{
+                                  {"X", "30"}, {"Y", "40"}, {"Width", "700"}, {"Height", "500"}, {"Maximised", "0"}}));
+    KVWindow next(fixture.services);
+    next.show();
+    QCOMPARE(next.pos(), QPoint(30, 40));
+    QCOMPARE(next.size(), QSize(700, 500));
+    QVERIFY(!next.isMaximized());
+  }
+
+  void aMaximisedWindowStartsMaximisedAndKeepsItsNormalSize() {
+    Fixture fixture;
+    {
+      KVWindow window(fixture.services);
+      window.show();
+      window.move(20, 10);
+      window.resize(600, 400);
+      window.showMaximized();
+      QTRY_VERIFY(window.isMaximized());
+    }
+    QCOMPARE(PlacementKeys().value("Maximised"), QString("1"));
+    QCOMPARE(PlacementKeys().value("Width"), QString("600"));
+    KVWindow next(fixture.services);
+    next.show();
+    QTRY_VERIFY(next.isMaximized());
+    next.showNormal();
+    QTRY_COMPARE(next.size(), QSize(600, 400));
+  }
+
+  // The first start's place (0,0 with 640 x 480) stands in for one that
+  // cannot be used.
+  void anUnusablePlaceGivesTheFirstStartsPlace_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("off to the right") << "60000" << "10" << "700";
+    QTest::newRow("off above") << "10" << "-5000" << "700";
+    QTest::newRow("not a number") << "ten" << "10" << "700";
+    QTest::newRow("no size") << "10" << "10" << "0";
+  }
+  void anUnusablePlaceGivesTheFirstStartsPlace() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, width);
+    Fixture fixture;
+    WritePlacementKeys({{"X", x}, {"Y", y}, {"Width", width}, {"Height", "500"}, {"Maximised", "0"}});
+    KVWindow window(fixture.services);
+    QCOMPARE(window.pos(), QPoint(0, 0));
+    QCOMPARE(window.size(), QSize(640, 480));
+  }
+
+  // Enough of the window must show on one screen to take hold of it.
+  void aPlaceCountsWhenEnoughOfItIsOnAScreen_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("inside the first screen") << QRect(100, 100, 640, 480) << true;
+    QTest::newRow("on the second screen") << QRect(2000, 100, 640, 480) << true;
+    QTest::newRow("mostly off the left edge") << QRect(-540, 100, 640, 480) << true;
+    QTest::newRow("a sliver on the left edge") << QRect(-600, 100, 640, 480) << false;
+    QTest::newRow("between the screens, below them") << QRect(1800, 1100, 640, 480) << false;
+    QTest::newRow("below the first screen") << QRect(100, 1070, 640, 480) << false;
+  }
+  void aPlaceCountsWhenEnoughOfItIsOnAScreen() {
+    QFETCH(QRect, window);
+    QFETCH(bool, kept);
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const WindowPlacement placement{window.topLeft(), window.size(), true};
+    QCOMPARE(FitToScreens(placement, screens), kept ? placement : WindowPlacement{});
+  }
+};
+
+}  // namespace kelvaro
+
+QTEST_MAIN(kelvaro::WindowPlacementTest)
+#include "window_placement_test.moc"
