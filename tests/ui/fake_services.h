@@ -59,8 +59,11 @@ class FakeServices : public Services {
     return name;
   }
 
+  void OpenInBrowser(const QString& file) override { browsed << file; }
+
   std::vector<Shown> messages;
   QStringList folderCaptions;
+  QStringList browsed;
   QStringList fileFilters;
   QStringList proposedNames;
   int beeps = 0;
