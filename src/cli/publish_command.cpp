@@ -33,7 +33,7 @@ void AddPublishCommand(CLI::App& app, CliContext& context) {
     context.RunOnTables([&](Tables& tables) {
       const WebsiteOptions options{FromTerminal(request->title), request->allDays, TodayText(), ClockTime()};
       const WebsiteSummary summary =
-          PublishWebsite(League{tables.Players(), tables.CompDays(), tables.Games()}, request->folder, options);
+          PublishWebsite(LeagueTables{tables.Players(), tables.CompDays(), tables.Games()}, request->folder, options);
       context.Out() << "The website has " << summary.dayPages << " competition day pages and " << summary.playerPages
                     << " player pages; its start page is " << summary.index.string() << '\n';
     });

@@ -44,7 +44,7 @@ void ExportCsvCommand(CommandContext& context, DialogRunner& runner) {
   try {
     const WaitCursor wait(context.services);
     ReplacingFile written(QFile::encodeName(file).toStdString());
-    WriteCsvList(info.list, League{context.players, context.compDays, context.games}, day, written.Stream());
+    WriteCsvList(info.list, LeagueTables{context.players, context.compDays, context.games}, day, written.Stream());
     written.Commit();
   } catch (const FileError& error) {
     context.services.Message(context.parent, QString::fromLocal8Bit(error.what()), "Error", Services::Icon::Exclamation);

@@ -70,7 +70,7 @@ void PublishWebsiteCommand(CommandContext& context, DialogRunner& runner) {
   try {
     const WaitCursor wait(context.services);
     PublishProgress progress(context.parent);
-    summary = PublishWebsite(League{context.players, context.compDays, context.games},
+    summary = PublishWebsite(LeagueTables{context.players, context.compDays, context.games},
                              QFile::encodeName(folder).toStdString(), options,
                              [&](std::size_t done, std::size_t total, const std::string& page) {
                                progress.Report(done, total, page);

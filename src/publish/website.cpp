@@ -55,7 +55,7 @@ class PageCounter {
 
 }  // namespace
 
-WebsiteSummary PublishWebsite(const League& league, const std::filesystem::path& folder, const WebsiteOptions& options,
+WebsiteSummary PublishWebsite(const LeagueTables& league, const std::filesystem::path& folder, const WebsiteOptions& options,
                               const WebsiteProgress& progress) {
   SiteFolder site(folder);
   const OpenedIfClosed gamesOpened(league.games);

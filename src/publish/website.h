@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "export/league.h"
+#include "export/league_tables.h"
 
 namespace kelvaro {
 
@@ -37,7 +37,7 @@ using WebsiteProgress = std::function<void(std::size_t done, std::size_t total, 
 // development chart and the games; and one style sheet. Each kind of page
 // is computed in one walk over the games table. Throws FileError (or
 // TableError) without touching the old site when it cannot be written.
-WebsiteSummary PublishWebsite(const League& league, const std::filesystem::path& folder, const WebsiteOptions& options,
+WebsiteSummary PublishWebsite(const LeagueTables& league, const std::filesystem::path& folder, const WebsiteOptions& options,
                               const WebsiteProgress& progress = {});
 
 }  // namespace kelvaro

@@ -107,7 +107,7 @@ class SiteLeague : public ::testing::Test {
   }
   WebsiteSummary Publish(bool allDays = false) {
     const WebsiteOptions options{"Kegelclub \"Alle Neune\"", allDays, "12.03.1995", "20:15"};
-    return PublishWebsite(League{league.players, league.days, league.games}, "site", options);
+    return PublishWebsite(LeagueTables{league.players, league.days, league.games}, "site", options);
   }
 
   testing::TestLeague league;
