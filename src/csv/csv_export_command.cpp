@@ -8,22 +8,11 @@
 #include "app/command_context.h"
 #include "app/services.h"
 #include "csv/csv_export_dialog.h"
+#include "export/league_figures.h"
 #include "export/replacing_file.h"
-#include "storage/dbf_format.h"
 
 namespace kelvaro {
 namespace {
-
-std::vector<CompDayEntry> ActiveDays(CompDayTable& table) {
-  const OpenedIfClosed opened(table);
-  std::vector<CompDayEntry> days;
-  CompDayEntry day;
-  char deleted = ' ';
-  for (std::int32_t index = 0; index < table.RecordCount(); ++index) {
-    if (table.ReadCompDay(index, day, deleted) && deleted != kDbfDeletedFlag) days.push_back(day);
-  }
-  return days;
-}
 
 // "top20.csv", "day-95030001.csv".
 QString ProposedName(const CsvListInfo& info, const std::string& dayNumber) {
@@ -34,7 +23,7 @@ QString ProposedName(const CsvListInfo& info, const std::string& dayNumber) {
 }  // namespace
 
 void ExportCsvCommand(CommandContext& context, DialogRunner& runner) {
-  CsvExportDialog dialog(ActiveDays(context.compDays), context.parent);
+  CsvExportDialog dialog(ActiveCompDays(context.compDays), context.parent);
   if (runner.Run(dialog) != QDialog::Accepted) return;
   const CsvListInfo& info = InfoOf(dialog.List());
   const std::string day = dialog.DayNumber();

@@ -42,13 +42,8 @@ void WritePlayers(CsvWriter& csv, const LeagueTables& league) {
 
 void WriteDays(CsvWriter& csv, const LeagueTables& league) {
   csv.Row({"number", "date", "facility", "lane"});
-  const OpenedIfClosed opened(league.days);
-  CompDayEntry day;
-  char deleted = ' ';
-  for (std::int32_t index = 0; index < league.days.RecordCount(); ++index) {
-    if (!league.days.ReadCompDay(index, day, deleted) || deleted == kDbfDeletedFlag) continue;
+  for (const CompDayEntry& day : ActiveCompDays(league.days))
     csv.Row({day.number, IsoDate(day.date), TextField(day.facility), TextField(day.lane)});
-  }
 }
 
 void WriteGames(CsvWriter& csv, const LeagueTables& league) {

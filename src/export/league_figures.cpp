@@ -49,6 +49,17 @@ PlayedGame PlayedGameOf(const GameRecord& game, std::uint32_t day) {
 
 }  // namespace
 
+std::vector<CompDayEntry> ActiveCompDays(CompDayTable& days) {
+  const OpenedIfClosed opened(days);
+  std::vector<CompDayEntry> active;
+  CompDayEntry day;
+  char deleted = ' ';
+  for (std::int32_t index = 0; index < days.RecordCount(); ++index) {
+    if (days.ReadCompDay(index, day, deleted) && deleted != kDbfDeletedFlag) active.push_back(day);
+  }
+  return active;
+}
+
 LeaguePlayers GatherPlayers(GameTable& games, CompDayTable& days, const PlayerTable& players, PlayerGathering what) {
   const std::vector<PlayerEntry>& entries = players.Entries();
   // The list holds each number once.

@@ -7,9 +7,6 @@ namespace kelvaro {
 namespace {
 
 using C = DevelopmentChart;
-constexpr int kX0 = C::kLeft;
-constexpr int kY0 = C::kTop;
-constexpr int kXAxisY = kY0 + C::kHeight;
 // From above the title to below the date labels under the x axis.
 constexpr int kViewTop = 35;
 constexpr int kViewWidth = 610;
@@ -55,37 +52,37 @@ std::string Text(int x, int y, std::string_view ansi, std::string_view attribute
 }
 
 std::string BoxAndAxes() {
-  return "<rect x=\"" + Number(kX0) + "\" y=\"" + Number(kY0) + "\" width=\"" + Number(C::kWidth + 1) +
+  return "<rect x=\"" + Number(C::kLeft) + "\" y=\"" + Number(C::kTop) + "\" width=\"" + Number(C::kWidth + 1) +
          "\" height=\"" + Number(C::kHeight) + "\" fill=\"#c0c0c0\" stroke=\"#000000\"/>\n" +
          "<g fill=\"none\" stroke=\"#000000\">\n" +
-         "<polyline points=\"" + Number(kX0) + "," + Number(kY0 - 15) + " " + Number(kX0) + "," + Number(kXAxisY) + " " +
-         Number(kX0 + 560) + "," + Number(kXAxisY) + " " + Number(kX0 + 550) + "," + Number(kXAxisY - 3) + "\"/>\n" +
-         Line(kX0 + 560, kXAxisY, kX0 + 550, kXAxisY + 3) +
-         "<polyline points=\"" + Number(kX0 - 3) + "," + Number(kY0 - 5) + " " + Number(kX0) + "," + Number(kY0 - 15) +
-         " " + Number(kX0 + 3) + "," + Number(kY0 - 5) + "\"/>\n</g>\n";
+         "<polyline points=\"" + Number(C::kLeft) + "," + Number(C::kTop - 15) + " " + Number(C::kLeft) + "," + Number(C::kBottom) + " " +
+         Number(C::kLeft + 560) + "," + Number(C::kBottom) + " " + Number(C::kLeft + 550) + "," + Number(C::kBottom - 3) + "\"/>\n" +
+         Line(C::kLeft + 560, C::kBottom, C::kLeft + 550, C::kBottom + 3) +
+         "<polyline points=\"" + Number(C::kLeft - 3) + "," + Number(C::kTop - 5) + " " + Number(C::kLeft) + "," + Number(C::kTop - 15) +
+         " " + Number(C::kLeft + 3) + "," + Number(C::kTop - 5) + "\"/>\n</g>\n";
 }
 
 std::string TitleAndLegend() {
-  std::string svg = Text(kX0, kY0 - 50, kDevelopmentTitle, "font-weight=\"700\"");
+  std::string svg = Text(C::kLeft, C::kTop - 50, kDevelopmentTitle, "font-weight=\"700\"");
   for (const CurveLegend& entry : kDevelopmentLegend) {
     const CurveStyle style = StyleOf(entry.curve);
-    const int x = kX0 + entry.x;
-    svg += "<g" + Stroke(style) + ">" + Line(x, kY0 - 29, x + kSampleLength, kY0 - 29) + "</g>\n";
-    svg += Text(x + kSampleLength + 4, kY0 - 25, entry.text, "fill=\"" + std::string(style.colour) + "\"");
+    const int x = C::kLeft + entry.x;
+    svg += "<g" + Stroke(style) + ">" + Line(x, C::kTop - 29, x + kSampleLength, C::kTop - 29) + "</g>\n";
+    svg += Text(x + kSampleLength + 4, C::kTop - 25, entry.text, "fill=\"" + std::string(style.colour) + "\"");
   }
   return svg;
 }
 
 std::string Axes(const DevelopmentChart& chart) {
   std::string svg = "<g stroke=\"#000000\">\n";
-  for (int k = 0; k < 4; ++k) svg += Line(kX0 - 5, kY0 + 50 * k, kX0 + 5, kY0 + 50 * k);
-  for (const C::Point& point : chart.points) svg += Line(point.x, kXAxisY + 3, point.x, kXAxisY - 3);
+  for (int k = 0; k < 4; ++k) svg += Line(C::kLeft - 5, C::kTop + 50 * k, C::kLeft + 5, C::kTop + 50 * k);
+  for (const C::Point& point : chart.points) svg += Line(point.x, C::kBottom + 3, point.x, C::kBottom - 3);
   svg += "</g>\n<g text-anchor=\"end\">\n";
-  for (int k = 0; k < 4; ++k) svg += Text(kX0 - 7, kY0 + 5 + 50 * k, chart.axisTexts[k]);
+  for (int k = 0; k < 4; ++k) svg += Text(C::kLeft - 7, C::kTop + 5 + 50 * k, chart.axisTexts[k]);
   // The dates run upwards and end at the axis, as in the window.
   for (const C::Point& point : chart.points) {
-    svg += Text(point.x + 4, kXAxisY + 5, point.label,
-                "transform=\"rotate(-90 " + Number(point.x + 4) + " " + Number(kXAxisY + 5) + ")\"");
+    svg += Text(point.x + 4, C::kBottom + 5, point.label,
+                "transform=\"rotate(-90 " + Number(point.x + 4) + " " + Number(C::kBottom + 5) + ")\"");
   }
   return svg + "</g>\n";
 }

@@ -13,7 +13,6 @@
 #include "publish/site_style.h"
 #include "ranking/ranking.h"
 #include "stats/top20.h"
-#include "storage/dbf_format.h"
 
 namespace kelvaro {
 namespace {
@@ -21,11 +20,7 @@ namespace {
 // The active competition days by number (the first record of a number).
 std::unordered_map<std::string, CompDayEntry> ActiveDays(CompDayTable& table) {
   std::unordered_map<std::string, CompDayEntry> days;
-  CompDayEntry day;
-  char deleted = ' ';
-  for (std::int32_t index = 0; index < table.RecordCount(); ++index) {
-    if (table.ReadCompDay(index, day, deleted) && deleted != kDbfDeletedFlag) days.emplace(day.number, day);
-  }
+  for (CompDayEntry& day : ActiveCompDays(table)) days.emplace(day.number, std::move(day));
   return days;
 }
 

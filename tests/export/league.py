@@ -7,7 +7,10 @@ ASCII, markup characters and a text a spreadsheet would take for a formula.
 """
 
 import os
-import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "interop"))
+from dbf_interop_test import run  # noqa: E402  (runs the bridge, naming a failure)
 
 TODAY = "19950312"
 MEMORY_CODE_PAGE = "cp1252"
@@ -70,14 +73,6 @@ def display_name(number):
         if n == number:
             return first + " " + family
     return ""
-
-
-def run(command, stdin=b""):
-    result = subprocess.run(command, input=stdin, capture_output=True)
-    if result.returncode != 0:
-        raise AssertionError("%s failed (exit %d): %s" % (" ".join(map(str, command)), result.returncode,
-                                                            result.stderr.decode(errors="replace")))
-    return result.stdout
 
 
 def write_table(tool, schema, path, records):
