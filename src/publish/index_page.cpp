@@ -16,6 +16,7 @@ std::string RankingSection(const SiteContext& site, const Ranking& ranking) {
           Html("The sum of each player's twelve best competition days of the last twelve months, as of " +
                TodayText() + ".") +
           "</p>\n";
+  if (ranking.RankedCount() == 0) return html + "<p>No players yet.</p>\n</section>\n";
   html += TableStart(GroupedNumber(static_cast<std::int32_t>(ranking.RankedCount())) + " players by rank",
                      {{"Nr.", true}, {"Points", true}, {"Name"}});
   for (std::size_t i = 0; i < ranking.RankedCount(); ++i) {
@@ -28,6 +29,7 @@ std::string RankingSection(const SiteContext& site, const Ranking& ranking) {
 
 std::string Top20Section(const SiteContext& site, const GameItemList& top20) {
   std::string html = "<section id=\"top20\">\n<h2>Top 20</h2>\n";
+  if (top20.Empty()) return html + "<p>No games yet.</p>\n</section>\n";
   html += TableStart("The twenty best games ever stored, as of " + TodayText(),
                      {{"Nr.", true}, {"Date"}, {"Round", true}, {"Score", true}, {"Player"}});
   for (std::size_t i = 0; i < top20.Count(); ++i) {

@@ -152,6 +152,17 @@ TEST_F(SiteLeague, PagesNameTheirPlayersEscapedAndLinkOnlyToWrittenPages) {
   EXPECT_TRUE(Holds(day, "300 <span class=\"mark best\">best of the day</span>"));
 }
 
+TEST(Website, AClubWithoutPlayersOrGamesHasAnIndexWithoutEmptyTables) {
+  testing::TestLeague league;
+  const WebsiteSummary summary =
+      PublishWebsite(LeagueTables{league.players, league.days, league.games}, "site", WebsiteOptions{});
+  EXPECT_EQ(summary.dayPages + summary.playerPages, 0u);
+  const std::string index = Read("site/index.html");
+  for (const char* note : {"No players yet.", "No games yet.", "No competition day has a page."})
+    EXPECT_TRUE(Holds(index, note)) << note;
+  EXPECT_FALSE(Holds(index, "<tbody>\n</tbody>"));
+}
+
 TEST_F(SiteLeague, AFolderThatCannotTakeTheSiteLeavesTheOldOneAsItWas) {
   Publish();
   const std::string before = Read("site/index.html");
