@@ -29,6 +29,8 @@ const std::map<QString, QString>& SectionsByName() {
       {"PrintPreviewDialog", "printing"},
       {"SelectPrinterDialog", "printer"},
       {"PageFormatDialog", "printer"},
+      {"CsvExportDialog", "csv-files"},
+      {"PublishDialog", "website"},
       {"CompDayWindow", "games-window"},
       {"DevelopWindow", "development-chart"},
       {"CompareWindow", "comparison"},

@@ -10,6 +10,7 @@
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/walk_progress.h"
 #include "stats/day_summary.h"
 
 namespace kelvaro {
@@ -27,7 +28,7 @@ struct DayChartData {
 // as earlier, games of other days on the same date count nowhere. Opens
 // the tables for the time of the walk when they are not open.
 DayChartData BuildDayChart(GameTable& games, CompDayTable& days, std::string_view dayNumber,
-                           std::string_view dayDate);
+                           std::string_view dayDate, const WalkProgress& progress = {});
 
 // The page after Page Up (-1) or Page Down (+1), wrapping around; 0 when
 // there are no pages.

@@ -71,7 +71,7 @@ std::string DayFiguresSection(const SiteContext& site, const DayGames& day, cons
                                  {"Strikes", true}, {"Strikes %", true}, {"Spares", true}, {"Spares %", true}});
   for (const DayPlayerSummary& s : day.summaries) {
     html += "<tr>" + MarkupCell(Link(site.PlayerHref(s.playerNumber), players.PlayerDisplayName(s.playerNumber))) +
-            Cell(GroupedNumber(s.games), true) + Cell(RealText(s.average, 2), true) +
+            Cell(GroupedNumber(s.games), true) + Cell(RealText(DayAverage(s), 2), true) +
             Cell(RealText(s.maxScore, 0), true) + Cell(RealText(ShownMinScore(s.minScore), 0), true) +
             Cell(RealText(s.strikes, 0), true) + Cell(RealText(DayStrikePercent(s), 2), true) +
             Cell(RealText(s.spares, 0), true) + Cell(RealText(DaySparePercent(s), 2), true) + "</tr>\n";

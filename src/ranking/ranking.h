@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ranking/best_days.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
@@ -34,8 +35,9 @@ struct DayResult {
 struct RankEntry {
   std::string number;
   std::string name;  // display name
-  // One result per ranked day, highest points first; of equal points the
-  // later day comes first.
+  // The twelve best day results (every ranked day gives each player one,
+  // 0 points without a game), highest points first; of equal points the
+  // later day comes first. Fewer while fewer days were ranked.
   std::vector<DayResult> results;
   std::int32_t rank = 0;  // 1 = best
 };
@@ -56,7 +58,7 @@ std::int32_t RankTotal(const RankEntry& entry);
 // day. The games and competition-day tables stay open while it lives.
 class Ranking {
  public:
-  static constexpr std::size_t kCountedDays = 12;
+  static constexpr std::size_t kCountedDays = BestDays::kCounted;
 
   Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& players, RankingProgress progress = {});
 

@@ -405,12 +405,15 @@ bool DbfTable::ReadDeletedFlag(std::int32_t index, char& deletedFlag) {
 }
 
 bool DbfTable::ReadField(std::int32_t index, std::string_view fieldName, std::string& text) {
-  if (!isOpen_ || index < 0 || index >= RecordCount()) return false;
+  const auto field = layout_.FindField(fieldName);
+  return field && ReadFieldAt(index, *field, text);
+}
+
+bool DbfTable::ReadFieldAt(std::int32_t index, std::size_t field, std::string& text) {
+  if (!isOpen_ || index < 0 || index >= RecordCount() || field >= fields_.size()) return false;
   const char* image = Image(index);
   if (image == nullptr || image[0] == kDbfDeletedFlag) return false;
-  const auto field = layout_.FindField(fieldName);
-  if (!field) return false;
-  text = FieldText(image + 1 + layout_.ImageOffset(*field), layout_.Width(*field));
+  text = FieldText(image + 1 + layout_.ImageOffset(field), layout_.Width(field));
   return true;
 }
 
@@ -450,6 +453,12 @@ void DbfTable::AppendRecord(std::span<const char> buffer) {
   header_.recordCount += 1;
   modified_ = true;
   if (index < kCacheCapacity && CachedCount() == index) cache_.insert(cache_.end(), bytes.begin(), bytes.end() - 1);
+}
+
+bool DbfTable::HoldsRecord(std::int32_t index, std::span<const char> buffer) {
+  if (!isOpen_ || index < 0 || index >= RecordCount() || buffer.size() < SlotLength()) return false;
+  const char* image = Image(index);
+  return image != nullptr && image[0] == kDbfActiveFlag && layout_.SlotsMatchImage(buffer.data(), image + 1);
 }
 
 void DbfTable::UpdateRecord(std::int32_t index, std::span<const char> buffer) {

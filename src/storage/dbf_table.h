@@ -99,12 +99,23 @@ class DbfTable {
   bool ReadDeletedFlag(std::int32_t index, char& deletedFlag);
   // The text of one field of an active record.
   virtual bool ReadField(std::int32_t index, std::string_view fieldName, std::string& text);
+  // The same for the field with this ordinal (see Layout().FindField), for
+  // walks over many records that need one field of each.
+  bool ReadFieldAt(std::int32_t index, std::size_t field, std::string& text);
   // The text of one field straight from the file, deleted records included.
   virtual bool ReadFieldFromFile(std::int32_t index, std::string_view fieldName, std::string& text);
   virtual void DeleteRecord(std::int32_t index);
   virtual void UndeleteRecord(std::int32_t index);
   virtual void AppendRecord(std::span<const char> buffer);
   virtual void UpdateRecord(std::int32_t index, std::span<const char> buffer);
+  // Whether record `index` of the file is already what UpdateRecord would
+  // write there from `buffer`, so that the write would change nothing.
+  bool HoldsRecord(std::int32_t index, std::span<const char> buffer);
+  // Counts as a change without one: the outermost Close puts today's date
+  // into the header, as after a write.
+  void MarkChanged() {
+    if (isOpen_) modified_ = true;
+  }
   // The first active record from index 0 whose field equals value exactly.
   virtual bool FindFirst(std::string_view fieldName, std::string_view value, std::int32_t& index);
   // The same, starting at the record `index` (included).

@@ -7,7 +7,6 @@ KELVARO_DBF_TOOL the bridge that writes the league's tables.
 """
 
 import csv
-import datetime
 import io
 import os
 import re
@@ -25,7 +24,6 @@ except ImportError:
     sys.exit("dbfread is missing: scripts/install-deps installs python3-dbfread")
 
 CLI = os.environ.get("KELVARO_CLI", "")
-DBF_TOOL = os.environ.get("KELVARO_DBF_TOOL", "")
 
 
 def tool(*arguments, expect=0):
@@ -76,7 +74,7 @@ class LeagueTest(unittest.TestCase):
         cls.directory = tempfile.TemporaryDirectory()
         cls.previous = os.getcwd()
         os.chdir(cls.directory.name)
-        league.write_league(".", DBF_TOOL)
+        league.write_league(".")
 
     @classmethod
     def tearDownClass(cls):

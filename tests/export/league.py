@@ -1,19 +1,19 @@
 """A small league for the tests of the CSV files and the results website.
 
 Its tables are written through kelvaro_dbf_tool (the program's own table
-classes), in a fresh working directory. The names hold what a CSV file or
-a web page must carry unchanged: commas, double quotes, letters beyond
-ASCII, markup characters and a text a spreadsheet would take for a formula.
+classes, named by KELVARO_DBF_TOOL), in a fresh working directory. The
+names hold what a CSV file or a web page must carry unchanged: commas,
+double quotes, letters beyond ASCII, markup characters and a text a
+spreadsheet would take for a formula.
 """
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "interop"))
-from dbf_interop_test import run  # noqa: E402  (runs the bridge, naming a failure)
+from interop_tools import write_with_kelvaro  # noqa: E402  (through the bridge KELVARO_DBF_TOOL)
 
 TODAY = "19950312"
-MEMORY_CODE_PAGE = "cp1252"
 
 # (deleted, number, family name, first name, born YYYYMMDD, gender): the
 # fields of the player table in their order.
@@ -75,20 +75,15 @@ def display_name(number):
     return ""
 
 
-def write_table(tool, schema, path, records):
-    lines = "".join("\t".join(["*" if deleted else " "] + fields) + "\n" for deleted, *fields in records)
-    run([tool, "write", schema, path], lines.encode(MEMORY_CODE_PAGE))
-
-
-def write_league(directory, tool):
+def write_league(directory):
     """The three tables in DIRECTORY/DATEN."""
     data = os.path.join(directory, "DATEN")
     os.makedirs(data)
-    write_table(tool, "player", os.path.join(data, "PLAYER.DBF"), PLAYERS)
-    write_table(tool, "compday", os.path.join(data, "COMPDAY.DBF"), DAYS)
+    write_with_kelvaro("player", os.path.join(data, "PLAYER.DBF"), [(d, list(fields)) for d, *fields in PLAYERS])
+    write_with_kelvaro("compday", os.path.join(data, "COMPDAY.DBF"), [(d, list(fields)) for d, *fields in DAYS])
     games = []
     for deleted, number, day, round_, player, pattern in GAMES:
         frames, third, score = PATTERNS[pattern]
-        games.append((deleted, number, day, round_, player, *frames, third, str(score)))
-    write_table(tool, "games", os.path.join(data, "GAMES.DBF"), games)
+        games.append((deleted, [number, day, round_, player, *frames, third, str(score)]))
+    write_with_kelvaro("games", os.path.join(data, "GAMES.DBF"), games)
     return data
