@@ -5,6 +5,7 @@
 #include "publish/html_text.h"
 #include "publish/site_context.h"
 #include "records/conventions.h"
+#include "records/rounds.h"
 #include "records/scoring.h"
 #include "stats/player_stats.h"
 
@@ -22,7 +23,9 @@ std::string FrameCell(GameRecord& game, int frame) {
          Html(RunningTotal(game, frame)) + "</span></td>";
 }
 
-std::string RoundCaption(const std::string& round) { return round.empty() ? "Without a round" : "Round " + round; }
+std::string RoundCaption(const std::string& round) {
+  return round.empty() ? "Without a round" : "Round " + RoundText(round);
+}
 
 std::string SheetTableStart(const std::string& round) {
   std::vector<Column> columns = {{"Nr.", true}, {"Name"}};

@@ -6,6 +6,7 @@
 #include "publish/site_context.h"
 #include "ranking/ranking.h"
 #include "records/conventions.h"
+#include "records/rounds.h"
 
 namespace kelvaro {
 namespace {
@@ -35,7 +36,7 @@ std::string Top20Section(const SiteContext& site, const GameItemList& top20) {
   for (std::size_t i = 0; i < top20.Count(); ++i) {
     const GameListItem& item = top20[i];
     html += "<tr>" + Cell(std::to_string(i + 1), true) + MarkupCell(DateLink(site.DayHref(item.game.CompDayNumber()), item.dayText)) +
-            Cell(std::to_string(TextToInt(item.game.Round())), true) + Cell(std::to_string(item.game.ScoreValue()), true) +
+            Cell(RoundText(item.game.Round()), true) + Cell(std::to_string(item.game.ScoreValue()), true) +
             MarkupCell(Link(site.PlayerHref(item.game.PlayerNumber()), item.playerText)) + "</tr>\n";
   }
   return html + kTableEnd + "</section>\n";

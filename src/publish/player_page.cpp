@@ -8,6 +8,7 @@
 #include "publish/site_context.h"
 #include "ranking/ranking.h"
 #include "records/conventions.h"
+#include "records/rounds.h"
 #include "stats/player_stats_view.h"
 
 namespace kelvaro {
@@ -99,14 +100,14 @@ std::string DevelopmentSection(const DevelopmentData& data) {
          ChartFigures(data) + "</section>\n";
 }
 
-// Latest day first; of one day the smaller round first, and of equal
-// rounds the game stored later first, as the game browsers list them.
+// Latest day first; of one day the earlier round first, and of the same
+// round the game stored later first, as the game browsers list them.
 void SortLatestFirst(std::vector<PlayedGame>& games, const std::vector<NamedDay>& days) {
   std::reverse(games.begin(), games.end());
   std::stable_sort(games.begin(), games.end(), [&](const PlayedGame& a, const PlayedGame& b) {
     const int byDate = CompareDates(days[a.day].date, days[b.day].date);
     if (byDate != 0) return byDate > 0;
-    return std::string_view(a.round.data()) < std::string_view(b.round.data());
+    return CompareRounds(a.round.data(), b.round.data()) < 0;
   });
 }
 
@@ -123,7 +124,7 @@ std::string GamesSection(const SiteContext& site, const PlayerStats& stats, std:
     std::string note;
     if (best != worst && game.score == best) note = "<span class=\"mark best\">best</span>";
     if (best != worst && game.score == worst) note = "<span class=\"mark worst\">worst</span>";
-    html += "<tr>" + MarkupCell(DateLink(site.DayHref(day.number), day.date)) + Cell(game.Round(), true) +
+    html += "<tr>" + MarkupCell(DateLink(site.DayHref(day.number), day.date)) + Cell(RoundText(game.Round()), true) +
             Cell(std::to_string(game.score), true) + MarkupCell(note) + "</tr>\n";
   }
   return html + kTableEnd + "</section>\n";

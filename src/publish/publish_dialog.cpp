@@ -1,5 +1,7 @@
 #include "publish/publish_dialog.h"
 
+#include <algorithm>
+
 #include "app/ansi_text.h"
 #include "app/services.h"
 #include "ui_publish_dialog.h"
@@ -28,7 +30,7 @@ PublishSettings PublishDialog::choices() const {
 
 void PublishDialog::accept() {
   const PublishSettings chosen = choices();
-  if (chosen.folder.isEmpty() || chosen.title.isEmpty() || !FitsAnsi(chosen.title)) {
+  if (chosen.folder.isEmpty() || chosen.title.isEmpty() || !std::all_of(chosen.title.begin(), chosen.title.end(), IsStorable)) {
     services_.Beep();
     (chosen.folder.isEmpty() ? ui_->folder : ui_->title)->setFocus();
     return;

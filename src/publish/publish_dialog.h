@@ -15,8 +15,8 @@ class Services;
 
 // "Publish Website": the folder of the site (typed, or chosen with
 // "Browse..."), its title and whether every competition day gets a page.
-// Ok closes only with a folder named and a title that the core's character
-// set holds (a beep otherwise).
+// Ok closes only with a folder named and a title of characters the
+// program holds as themselves (IsStorable; a beep otherwise).
 class PublishDialog : public QDialog {
   Q_OBJECT
 
