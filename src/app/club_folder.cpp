@@ -41,6 +41,13 @@ QString FindDataFolder(const QString& clubFolder) {
   return found.isEmpty() ? QString() : club.filePath(found.front());
 }
 
+QString ClubFolderOf(const QString& chosen) {
+  const QFileInfo info(chosen);
+  if (info.fileName().compare(DataFolder::kName, Qt::CaseInsensitive) != 0 || !FindDataFolder(chosen).isEmpty())
+    return chosen;
+  return info.absolutePath();
+}
+
 QString EnterStartFolder(const StartRequest& request, const RecentClubs& recent) {
   QString problem;
   const QString folder = RequestedFolder(request, recent, problem);

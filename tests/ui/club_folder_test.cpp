@@ -109,6 +109,26 @@ class ClubFolderTest : public QObject {
     QCOMPARE(LockStateOf(second), DataFolder::State::Taken);
   }
 
+  // Choosing the data folder itself means its club.
+  void choosingTheDataFolderOpensItsClub_data() {
+    QTest::addColumn<QString>("dataName");
+    QTest::newRow("DATEN") << "DATEN";
+    QTest::newRow("daten from a DOS disk") << "daten";
+  }
+  void choosingTheDataFolderOpensItsClub() {
+    QFETCH(QString, dataName);
+    WorkDir dir;
+    const QString first = MakeClub(dir, "first");
+    QVERIFY(QDir().mkpath(dir.FilePath("second/" + dataName)));
+    const QString second = QFileInfo(dir.FilePath("second")).canonicalFilePath();
+    Running run(first);
+    QVERIFY(run.window->OpenClub(second + "/" + dataName));
+    QCOMPARE(QDir::currentPath(), second);
+    QVERIFY(run.services.messages.empty());
+    QVERIFY(QFile::exists(second + "/" + dataName + "/PLAYER.DBF"));
+    QVERIFY(!QFileInfo::exists(second + "/" + dataName + "/DATEN"));
+  }
+
   void theClubAlreadyOpenIsLeftAsItIs() {
     WorkDir dir;
     const QString first = MakeClub(dir, "first", "95030001");
