@@ -10,6 +10,7 @@
 #include "app/transfer_commands.h"
 #include "generator/league_generator.h"
 #include "records/conventions.h"
+#include "records/game_table.h"
 #include "storage/dbf_table.h"
 
 namespace kelvaro {
@@ -23,9 +24,33 @@ std::string& DataFolder() {
   return folder;
 }
 
-std::string FolderOf(std::int32_t records) {
-  return DataFolder() + "/league-" + std::to_string(records) + "-p" + std::to_string(kPlayers) + "-s" +
-         std::to_string(kSeed);
+// The federation of the benchmarks: players, and days as a federation
+// holds them.
+constexpr std::int32_t kFederationPlayers = 16'666;
+constexpr std::int32_t kFederationGames = 1'000'000;
+constexpr std::int32_t kFederationDays = 20 * 12 * 84;
+constexpr int kFederationDaysPerMonth = 84;
+
+LeagueParameters ClubParameters(std::int32_t records) {
+  LeagueParameters parameters;
+  parameters.folder = DataFolder() + "/league-" + std::to_string(records) + "-p" + std::to_string(kPlayers) + "-s" +
+                      std::to_string(kSeed);
+  parameters.games = records;
+  parameters.players = kPlayers;
+  parameters.seed = kSeed;
+  parameters.overwrite = true;
+  return parameters;
+}
+
+LeagueParameters FederationParameters(bool shuffled) {
+  LeagueParameters parameters = ClubParameters(kFederationGames);
+  parameters.folder = DataFolder() + "/federation-" + std::to_string(kFederationGames) + "-p" +
+                      std::to_string(kFederationPlayers) + (shuffled ? "-shuffled" : "-in-order");
+  parameters.players = kFederationPlayers;
+  parameters.days = kFederationDays;
+  parameters.daysPerMonth = kFederationDaysPerMonth;
+  parameters.shufflePlayers = shuffled;
+  return parameters;
 }
 
 // The games in the league's games table, or -1 when one of its tables is
@@ -42,24 +67,21 @@ std::int32_t RecordsIn(const std::string& folder) {
   }
 }
 
-League Prepare(std::int32_t records) {
-  LeagueParameters parameters;
-  parameters.folder = FolderOf(records);
-  parameters.games = records;
-  parameters.players = kPlayers;
-  parameters.seed = kSeed;
-  parameters.overwrite = true;
-
+// The league of these parameters, written when its games table does not
+// hold the records it should.
+League Prepare(const LeagueParameters& parameters) {
   League league;
   league.folder = parameters.folder + "/DATEN";
   league.path = league.folder + "/GAMES.DBF";
-  league.records = records;
-  if (RecordsIn(league.folder) != records) {
-    std::fprintf(stderr, "kelvaro-bench: writing a league of %s games to %s (once)\n", GroupedNumber(records).c_str(),
+  league.records = parameters.games;
+  if (RecordsIn(league.folder) != parameters.games) {
+    std::fprintf(stderr, "kelvaro-bench: writing a league of %s games and %s players to %s (once)\n",
+                 GroupedNumber(parameters.games).c_str(), GroupedNumber(parameters.players).c_str(),
                  league.folder.c_str());
     std::filesystem::create_directories(parameters.folder);
     WriteLeague(parameters);
   }
+  if (parameters.games == 0) return league;
   DbfTable table(league.path);
   if (!table.Open() || !table.ReadFieldFromFile(0, "Player Nr", league.player) ||
       !table.ReadFieldFromFile(0, "CDay Nr", league.day))
@@ -68,33 +90,78 @@ League Prepare(std::int32_t records) {
   return league;
 }
 
+const League& Kept(const LeagueParameters& parameters) {
+  static std::map<std::string, League> leagues;
+  auto it = leagues.find(parameters.folder);
+  if (it == leagues.end()) it = leagues.emplace(parameters.folder, Prepare(parameters)).first;
+  return it->second;
+}
+
+// The folder that holds the league's DATEN: its name tells the league.
+std::string NameOf(const League& league) {
+  return std::filesystem::path(league.folder).parent_path().filename().string();
+}
+
 }  // namespace
 
 void AtBothSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+void Federation(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
+}
+
 void SetBenchDataFolder(std::string folder) { DataFolder() = std::move(folder); }
 
-const League& LeagueOf(std::int32_t records) {
-  static std::map<std::int32_t, League> leagues;
-  auto it = leagues.find(records);
-  if (it == leagues.end()) it = leagues.emplace(records, Prepare(records)).first;
-  return it->second;
+const League& LeagueOf(std::int32_t records) { return Kept(ClubParameters(records)); }
+
+const League& FederationLeague() { return Kept(FederationParameters(true)); }
+
+const League& FederationPlayersInOrder() { return Kept(FederationParameters(false)); }
+
+const League& ShuffledPlayers(std::int32_t players) {
+  LeagueParameters parameters = ClubParameters(0);
+  parameters.folder = DataFolder() + "/players-" + std::to_string(players) + "-shuffled";
+  parameters.players = players;
+  parameters.shufflePlayers = true;
+  return Kept(parameters);
 }
 
 std::string ScratchCopyOf(const League& league) {
   namespace fs = std::filesystem;
-  const fs::path copy = fs::path(DataFolder()) / ("scratch-" + std::to_string(league.records)) / "DATEN";
+  const fs::path copy = fs::path(DataFolder()) / ("scratch-" + NameOf(league)) / "DATEN";
   fs::remove_all(copy.parent_path());
   fs::create_directories(copy);
   for (const std::string& name : TableFileNames()) fs::copy_file(fs::path(league.folder) / name, copy / name);
   return copy.string();
 }
 
+std::string OnePercentWrong(const League& league) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(DataFolder()) / ("wrong-" + NameOf(league) + ".dbf");
+  if (fs::exists(file)) return file.string();
+  const fs::path part = file.string() + ".part";
+  fs::copy_file(league.path, part, fs::copy_options::overwrite_existing);
+  {
+    GameTable games(part.string());
+    games.OpenForWrite();
+    GameRecord game;
+    char deleted = ' ';
+    for (std::int32_t index = 0; index < games.RecordCount(); index += 100) {
+      if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
+      game.SetScore(std::to_string((game.ScoreValue() + 1) % 301));
+      games.UpdateRecord(index, game.RecordOf());
+    }
+    games.Close();
+  }
+  fs::rename(part, file);
+  return file.string();
+}
+
 std::string TransferFileOf(const League& league) {
   namespace fs = std::filesystem;
-  const fs::path file = fs::path(DataFolder()) / ("day-" + std::to_string(league.records) + ".kvf");
+  const fs::path file = fs::path(DataFolder()) / ("day-" + NameOf(league) + ".kvf");
   if (fs::exists(file)) return file.string();
   Tables tables(league.folder);
   const TransferOutcome exported =

@@ -24,6 +24,10 @@ struct League {
 // games, the argument), in milliseconds of wall-clock time.
 void AtBothSizes(benchmark::internal::Benchmark* benchmark);
 
+// The runs on the federation league (one size), in milliseconds of
+// wall-clock time.
+void Federation(benchmark::internal::Benchmark* benchmark);
+
 // Where the tables are kept; by default the folder `data` beside the
 // program in the build tree.
 void SetBenchDataFolder(std::string folder);
@@ -32,9 +36,22 @@ void SetBenchDataFolder(std::string folder);
 // size.
 const League& LeagueOf(std::int32_t records);
 
+// The federation league: 16,666 players whose records are in a shuffled
+// order, 1,000,000 games over twenty years of 84 competition days a month
+// (1,008 days in the ranked year). Written once like the club leagues.
+const League& FederationLeague();
+// The same federation's players in number order (its PLAYER.DBF alone).
+const League& FederationPlayersInOrder();
+// `players` players in a shuffled record order, no games (PLAYER.DBF).
+const League& ShuffledPlayers(std::int32_t players);
+
 // A fresh copy of the league's tables (their DATEN folder, returned) for
 // the benchmarks that change them; replaces the copy of an earlier call.
 std::string ScratchCopyOf(const League& league);
+
+// A copy of the league's games file (made once) in which every hundredth
+// active game carries a wrong score: what Validate Database is measured on.
+std::string OnePercentWrong(const League& league);
 
 // A transfer file of the league's day (exported once from the league).
 std::string TransferFileOf(const League& league);

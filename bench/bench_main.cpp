@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "growth_table.h"
 #include "memory_cases.h"
 #include "target_report.h"
 
@@ -30,6 +31,7 @@ void PrintOwnOptions() {
       "100,000 and 1,000,000 games, beside shapelib and the floor, then the peak memory and read calls of each.\n"
       "  --data=DIR    folder for the generated leagues (default: %s)\n"
       "  --no-memory   leave out the memory and read-call figures\n"
+      "  --growth      print only the growth table (time per game at 10,000 to 1,000,000 games)\n"
       "The exit status is 3 when a figure misses its target.\n"
       "Google Benchmark's options follow.\n\n",
       KELVARO_BENCH_DATA);
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   }
 
   bool memory = true;
+  bool growthOnly = false;
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
       kelvaro::SetBenchDataFolder(argument.substr(7));
     } else if (argument == "--no-memory") {
       memory = false;
+    } else if (argument == "--growth") {
+      growthOnly = true;
     } else {
       if (argument == "--help") PrintOwnOptions();
       rest.push_back(argv[i]);
@@ -61,13 +66,19 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
 
   try {
+    if (growthOnly) return kelvaro::PrintGrowthTable() ? 0 : kMissedTarget;
     // Written (once) before anything is timed.
     kelvaro::LeagueOf(100'000);
     const kelvaro::League& large = kelvaro::LeagueOf(1'000'000);
+    const kelvaro::League& federation = kelvaro::FederationLeague();
+    kelvaro::FederationPlayersInOrder();
     kelvaro::TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool met = kelvaro::PrintSpeedTargets(reporter);
-    if (memory) met = kelvaro::PrintMemoryFigures(ProgramPath(argv[0]), large) && met;
+    if (memory) {
+      met = kelvaro::PrintMemoryFigures(ProgramPath(argv[0]), large) && met;
+      met = kelvaro::PrintMemoryFigures(ProgramPath(argv[0]), federation) && met;
+    }
     benchmark::Shutdown();
     return met ? 0 : kMissedTarget;
   } catch (const std::exception& error) {

@@ -14,12 +14,13 @@
 namespace kelvaro {
 namespace {
 
-// Every active game is rewritten, whether its score changed or not: a copy
-// made once serves every iteration.
+// Every game of the league is correct: after the first iteration nothing is
+// written, and every iteration reads and rescores every game. A copy made
+// once serves every iteration.
 void ValidateDatabaseOnACopy(benchmark::State& state) {
   const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
   GameTable games(ScratchCopyOf(league) + "/GAMES.DBF");
-  for (auto _ : state) benchmark::DoNotOptimize(ValidateDatabase(games));
+  for (auto _ : state) benchmark::DoNotOptimize(ValidateDatabase(games).corrected);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

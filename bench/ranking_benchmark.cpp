@@ -1,5 +1,5 @@
 // The ranking of a whole league, at 100,000 and 1,000,000 games, beside
-// ShapelibAllFieldsLoop over the same games file.
+// ShapelibAllFieldsLoop over the same games file; the same on the federation.
 #include <benchmark/benchmark.h>
 
 #include "bench_data.h"
@@ -8,8 +8,7 @@
 namespace kelvaro {
 namespace {
 
-void RankingOfTheLeague(benchmark::State& state) {
-  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+void RankLeague(benchmark::State& state, const League& league) {
   const LeagueToday today;
   PlayerTable players(league.folder + "/PLAYER.DBF");
   CompDayTable days(league.folder + "/COMPDAY.DBF");
@@ -18,10 +17,18 @@ void RankingOfTheLeague(benchmark::State& state) {
     const Ranking ranking(games, days, players);
     benchmark::DoNotOptimize(ranking.RankingLine(0, 45));
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetItemsProcessed(state.iterations() * league.records);
 }
 
+void RankingOfTheLeague(benchmark::State& state) {
+  RankLeague(state, LeagueOf(static_cast<std::int32_t>(state.range(0))));
+}
+
+// Beside FederationShapelibAllFieldsLoop.
+void FederationRanking(benchmark::State& state) { RankLeague(state, FederationLeague()); }
+
 BENCHMARK(RankingOfTheLeague)->Apply(AtBothSizes);
+BENCHMARK(FederationRanking)->Apply(Federation);
 
 }  // namespace
 }  // namespace kelvaro

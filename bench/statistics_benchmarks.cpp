@@ -10,26 +10,38 @@
 namespace kelvaro {
 namespace {
 
-void CollectPlayerStatsOnePlayer(benchmark::State& state) {
-  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+void PlayerStatsOf(benchmark::State& state, const League& league) {
   GameTable games(league.path);
   std::int32_t counted = 0;
   for (auto _ : state) benchmark::DoNotOptimize(counted = CollectPlayerStats(games, league.player).games);
   state.counters["games"] = static_cast<double>(counted);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetItemsProcessed(state.iterations() * league.records);
 }
 
-void SelectTop20OfTheLeague(benchmark::State& state) {
-  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+void Top20Of(benchmark::State& state, const League& league) {
   PlayerTable players(league.folder + "/PLAYER.DBF");
   CompDayTable days(league.folder + "/COMPDAY.DBF");
   GameTable games(league.path);
   for (auto _ : state) benchmark::DoNotOptimize(SelectTop20(games, players, days).Count());
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetItemsProcessed(state.iterations() * league.records);
 }
+
+void CollectPlayerStatsOnePlayer(benchmark::State& state) {
+  PlayerStatsOf(state, LeagueOf(static_cast<std::int32_t>(state.range(0))));
+}
+
+void SelectTop20OfTheLeague(benchmark::State& state) {
+  Top20Of(state, LeagueOf(static_cast<std::int32_t>(state.range(0))));
+}
+
+// Beside FederationShapelibAllFieldsLoop.
+void FederationCollectPlayerStats(benchmark::State& state) { PlayerStatsOf(state, FederationLeague()); }
+void FederationSelectTop20(benchmark::State& state) { Top20Of(state, FederationLeague()); }
 
 BENCHMARK(CollectPlayerStatsOnePlayer)->Apply(AtBothSizes);
 BENCHMARK(SelectTop20OfTheLeague)->Apply(AtBothSizes);
+BENCHMARK(FederationCollectPlayerStats)->Apply(Federation);
+BENCHMARK(FederationSelectTop20)->Apply(Federation);
 
 }  // namespace
 }  // namespace kelvaro

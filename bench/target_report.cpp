@@ -27,6 +27,55 @@ constexpr Comparison kComparisons[] = {
      "shapelib one-field scan", 1, 0},
 };
 
+// The goals on the federation league: ours at most `share` times the time
+// of the other (shapelib's loop, or the same work on ordered players).
+struct FederationGoal {
+  const char* ours;
+  const char* ourLabel;
+  const char* other;
+  const char* otherLabel;
+  double share;
+};
+
+constexpr FederationGoal kFederationGoals[] = {
+    {"FederationRanking", "ranking", "FederationShapelibAllFieldsLoop", "shapelib all-fields loop", 0.5},
+    {"FederationSelectTop20", "SelectTop20", "FederationShapelibAllFieldsLoop", "shapelib all-fields loop", 0.25},
+    {"FederationPlayersShuffled", "players, shuffled records", "FederationPlayersInNumberOrder",
+     "players in number order", 1.5},
+};
+
+// Validate Database on the federation with one game in a hundred wrong.
+constexpr const char* kFederationValidate = "FederationValidateOnePercentWrong";
+constexpr double kFederationValidateSeconds = 0.3;
+
+bool PrintFederationGoals(const TargetReporter& reporter) {
+  bool met = true;
+  bool header = false;
+  auto printHeader = [&] {
+    if (!header) std::printf("\nThe federation league (16,666 shuffled players, 1,000,000 games, 1,008 ranked days):\n");
+    header = true;
+  };
+  for (const FederationGoal& goal : kFederationGoals) {
+    const auto ours = reporter.Seconds(std::string(goal.ours) + "/");
+    const auto other = reporter.Seconds(std::string(goal.other) + "/");
+    if (!ours || !other) continue;
+    printHeader();
+    const double share = *ours / *other;
+    const bool ok = share <= goal.share;
+    std::printf("    %-26s %9.2f ms  vs %-25s %9.2f ms: %.2f times the time (goal: at most %.2f) %s\n", goal.ourLabel,
+                *ours * 1e3, goal.otherLabel, *other * 1e3, share, goal.share, ok ? "met" : "MISSED");
+    met = met && ok;
+  }
+  if (const auto validate = reporter.Seconds(std::string(kFederationValidate) + "/")) {
+    printHeader();
+    const bool ok = *validate <= kFederationValidateSeconds;
+    std::printf("    %-26s %9.2f ms  (goal: at most %.0f ms) %s\n", "Validate Database, 1 % wrong", *validate * 1e3,
+                kFederationValidateSeconds * 1e3, ok ? "met" : "MISSED");
+    met = met && ok;
+  }
+  return met;
+}
+
 }  // namespace
 
 void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -69,7 +118,7 @@ bool PrintSpeedTargets(const TargetReporter& reporter) {
       if (targetSize) met = met && ok;
     }
   }
-  return met;
+  return PrintFederationGoals(reporter) && met;
 }
 
 }  // namespace kelvaro

@@ -1,15 +1,21 @@
 // Arbitrary bytes as a transfer file. Whatever the reader accepts must write
 // back to the same contents, and importing it into fresh tables must leave
-// every game with a player and a day that exist here (or none).
+// every game with a player and a day that exist here (or none), and tables
+// that other dBase readers read (FirstUnreadableValue: dates of the
+// calendar or empty, numeric fields of digits, texts without control bytes).
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "app/transfer_commands.h"
 #include "app/transfer_file.h"
+#include "readable_table.h"
 
 namespace {
 
@@ -33,6 +39,12 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+void CheckReadableByOtherReaders(const std::filesystem::path& table) {
+  std::ifstream in(table, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Check(testing::FirstUnreadableValue(bytes).empty());
+}
+
 void ImportIntoFreshTables(const TransferContents& contents) {
   const std::filesystem::path& root = ScratchDirectory();
   for (const char* file : {"PLAYER.DBF", "COMPDAY.DBF", "GAMES.DBF"}) std::filesystem::remove(root / file);
@@ -54,6 +66,7 @@ void ImportIntoFreshTables(const TransferContents& contents) {
   }
   games.Close();
   days.Close();
+  for (const char* file : {"PLAYER.DBF", "COMPDAY.DBF", "GAMES.DBF"}) CheckReadableByOtherReaders(root / file);
 }
 
 }  // namespace

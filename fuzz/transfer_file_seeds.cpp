@@ -2,7 +2,9 @@
 // the only argument: an empty file (three empty lists), one day with a
 // player, an empty player entry and games of both, and a file whose numbers
 // are the ones an import gives out, in the other order, with a repeated
-// name and a game of a day the file does not hold.
+// name and a game of a day the file does not hold, and one of the values
+// old installations left that the import puts right (a date of birth
+// 1.2.1960, rounds "x" and "01", scores "abc" and "99/", a 0x1A in a name).
 
 #include <filesystem>
 #include <fstream>
@@ -73,8 +75,14 @@ int main(int argc, char** argv) {
                       Game("95030002", "95030001", "2", "95030001", "150"),
                       Game("95030003", "95039999", "1", "95030003", "300")};
 
+  TransferContents oldValues;
+  oldValues.days = {Day("95030001", "19950311")};
+  oldValues.players = {PlayerEntry{"94010001", "M\x1A" "ller", "J\xFCrgen", "1.2.1960", 1, 0}};
+  oldValues.games = {Game("95030007", "95030001", "x", "94010001", "abc"),
+                     Game("95030008", "95030001", "01", "94010001", "99/")};
+
   const bool written = Write(folder + "/empty.kvf", TransferContents{}) && Write(folder + "/one_day.kvf", oneDay) &&
-                       Write(folder + "/renumbered.kvf", renumbered);
+                       Write(folder + "/renumbered.kvf", renumbered) && Write(folder + "/old_values.kvf", oldValues);
   if (!written) std::cerr << "transfer_file_seeds: cannot write into " << folder << "\n";
   return written ? 0 : 1;
 }

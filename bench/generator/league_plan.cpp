@@ -49,7 +49,7 @@ std::string Displayed(const CalendarDate& date) {
 
 void Validate(const LeagueParameters& p) {
   Check(p.games >= 0, "the number of games must not be negative");
-  Check(p.players >= 1 && p.players <= 99999, "the number of players must be between 1 and 99999");
+  Check(p.players >= 1 && p.players <= 999999, "the number of players must be between 1 and 999999");
   Check(p.days >= 0, "the number of days must not be negative");
   Check(p.rounds >= 1 && p.rounds <= 20, "the rounds per day must be between 1 and 20");
   Check(p.daysPerMonth >= 1 && p.daysPerMonth <= kMaxDaysPerMonth,

@@ -43,8 +43,8 @@ QString QtServices::OpenFileName(QWidget* parent, const QString& filter) {
   return QFileDialog::getOpenFileName(parent, QString(), QDir::currentPath(), filter);
 }
 
-QString QtServices::SaveFileName(QWidget* parent, const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, QString(), QDir::currentPath(), filter);
+QString QtServices::SaveFileName(QWidget* parent, const QString& filter, const QString& proposedName) {
+  return QFileDialog::getSaveFileName(parent, QString(), proposedName, filter);
 }
 
 QString QtServices::ExistingFolder(QWidget* parent, const QString& caption) {

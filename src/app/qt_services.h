@@ -13,7 +13,7 @@ class QtServices : public Services {
   void BeginWait() override;
   void EndWait() override;
   QString OpenFileName(QWidget* parent, const QString& filter) override;
-  QString SaveFileName(QWidget* parent, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& filter, const QString& proposedName) override;
   QString ExistingFolder(QWidget* parent, const QString& caption) override;
 };
 

@@ -27,8 +27,9 @@ class Services {
   virtual void EndWait() = 0;
   // A file chosen to open, or the empty text when the dialog was cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& filter) = 0;
-  // A file name to write to, or the empty text when the dialog was cancelled.
-  virtual QString SaveFileName(QWidget* parent, const QString& filter) = 0;
+  // A file name to write to, or the empty text when the dialog was cancelled;
+  // the dialog opens with proposedName (a path) filled in.
+  virtual QString SaveFileName(QWidget* parent, const QString& filter, const QString& proposedName) = 0;
   // An existing folder chosen, or the empty text when the dialog was cancelled.
   virtual QString ExistingFolder(QWidget* parent, const QString& caption) = 0;
 };

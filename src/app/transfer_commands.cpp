@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "app/transfer_sanitising.h"
 #include "records/conventions.h"
 
 namespace kelvaro {
@@ -16,8 +17,10 @@ using Kind = TransferOutcome::Kind;
 TransferOutcome Failure(Kind kind, std::string message) { return {kind, std::move(message), {}, {}}; }
 
 std::string CountLines(const TransferCounts& counts) {
-  return "\r     " + TwoDigits(counts.players) + "   Player" + "\r     " + TwoDigits(counts.days) +
-         "   Competion Day(s)" + "\r     " + TwoDigits(counts.games) + "   Game(s)";
+  std::string lines = "\r     " + TwoDigits(counts.players) + "   Player" + "\r     " + TwoDigits(counts.days) +
+                      "   Competion Day(s)" + "\r     " + TwoDigits(counts.games) + "   Game(s)";
+  if (counts.changedValues > 0) lines += "\r     " + TwoDigits(counts.changedValues) + "   Value(s) made readable";
+  return lines;
 }
 
 // A day number that can name a file in the working directory: eight
@@ -188,8 +191,11 @@ TransferOutcome ImportCommand(const std::filesystem::path& file, PlayerTable& pl
   return ImportContents(*contents, file.stem().string() + ".kvf", players, compDays, games);
 }
 
-TransferOutcome ImportContents(const TransferContents& contents, std::string_view fileName, PlayerTable& players,
+TransferOutcome ImportContents(const TransferContents& read, std::string_view fileName, PlayerTable& players,
                                CompDayTable& compDays, GameTable& games) {
+  TransferContents contents = read;
+  const std::optional<int> changedValues = SanitiseTransferContents(contents);
+  if (!changedValues) return Failure(Kind::DataError, kImportErrorText);
   ImportPlan plan;
   try {
     plan = PlanImport(contents, players, compDays, games);
@@ -207,7 +213,7 @@ TransferOutcome ImportContents(const TransferContents& contents, std::string_vie
   for (const GameRecord& game : plan.games) games.AppendRecord(game.RecordOf());
 
   const TransferCounts counts{static_cast<int>(plan.newPlayers.size()), static_cast<int>(plan.days.size()),
-                              static_cast<int>(plan.games.size())};
+                              static_cast<int>(plan.games.size()), *changedValues};
   const std::string shown(fileName);
   return {Kind::Info, ImportedMessage(shown, counts), shown, counts};
 }

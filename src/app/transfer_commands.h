@@ -12,11 +12,13 @@
 
 namespace kelvaro {
 
-// The counts a transfer reports: player entries, competition days, games.
+// The counts a transfer reports: player entries, competition days, games,
+// and the values an import changed so that every reader reads them.
 struct TransferCounts {
   int players = 0;
   int days = 0;
   int games = 0;
+  int changedValues = 0;
 };
 
 // How an export or import ended: the text to show and how to show it
@@ -39,7 +41,8 @@ inline constexpr const char* kImportErrorText = "Error reading file";
 // "Exported -> 95030002.kvf" and the three count lines, each started by a
 // carriage return (the line break of the message boxes) and five blanks.
 std::string ExportedMessage(std::string_view fileName, const TransferCounts& counts);
-// "Imported <- 95030002.kvf" and the three count lines.
+// "Imported <- 95030002.kvf" and the three count lines; a fourth line
+// counts the changed values when there are any.
 std::string ImportedMessage(std::string_view fileName, const TransferCounts& counts);
 
 // Writes the chosen competition days, all their games and the players of
@@ -49,7 +52,8 @@ TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::fi
                               const PlayerTable& players, CompDayTable& compDays, GameTable& games);
 
 // Reads the whole transfer file, then adds its days and games with new
-// numbers and its players that are not here yet (found by display name).
+// numbers and its players that are not here yet (found by display name),
+// with their values in a form every reader reads (SanitiseTransferContents).
 // A damaged file changes nothing.
 TransferOutcome ImportCommand(const std::filesystem::path& file, PlayerTable& players, CompDayTable& compDays,
                               GameTable& games);

@@ -17,9 +17,16 @@ namespace {
 
 constexpr std::size_t kListHeaderSize = 8;
 constexpr std::size_t kTagSize = 2;
-// No transfer file is longer: three full lists of the largest possible count.
+// Copy tools and old disks fill the last block of a file with end-of-file
+// marks (0x1A) or zero bytes; such padding after the lists is no damage.
+constexpr char kEndOfFileMark = 0x1A;
+// The most padding read: more than any disk cluster holds.
+constexpr std::size_t kMaxPadding = 64 * 1024;
+// No transfer file is longer: three full lists of the largest possible
+// count, and the padding.
 constexpr std::size_t kMaxFileSize =
-    3 * kListHeaderSize + 32767 * (3 * kTagSize + CompDayItem::kSize + PlayerEntry::kStreamSize + GameRecord::kStreamSize);
+    3 * kListHeaderSize + 32767 * (3 * kTagSize + CompDayItem::kSize + PlayerEntry::kStreamSize + GameRecord::kStreamSize) +
+    kMaxPadding;
 
 void Put16(std::vector<char>& bytes, std::uint16_t value) {
   bytes.push_back(static_cast<char>(value & 0xFF));
@@ -71,7 +78,11 @@ class Reader {
     return static_cast<std::size_t>(signedCount);
   }
 
-  bool AtEnd() const { return position_ == bytes_.size(); }
+  // Nothing but padding is left.
+  bool AtPaddedEnd() const {
+    return std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), bytes_.end(),
+                       [](char c) { return c == kEndOfFileMark || c == '\0'; });
+  }
 
  private:
   std::span<const char> bytes_;
@@ -162,7 +173,7 @@ std::optional<TransferContents> ParseTransferFile(std::span<const char> bytes) {
           [](std::span<const char, GameRecord::kStreamSize> data) {
             return GameRecord::FromRecord(data.first<GameRecord::kRecordSize>());
           }) &&
-      reader.AtEnd();
+      reader.AtPaddedEnd();
   if (!whole) return std::nullopt;
   return contents;
 }
@@ -182,10 +193,11 @@ bool WriteTransferFile(const std::filesystem::path& path, const TransferContents
 std::optional<TransferContents> ReadTransferFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  // One byte more than the longest transfer file tells a longer file.
+  // One byte more than the longest transfer file tells a longer file,
+  // which is none.
   std::vector<char> bytes(kMaxFileSize + 1);
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
+  if (in.bad() || static_cast<std::size_t>(in.gcount()) > kMaxFileSize) return std::nullopt;
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return ParseTransferFile(bytes);
 }

@@ -48,9 +48,9 @@ std::int16_t TransferCapacity(std::size_t count, std::int16_t initial);
 // kTransferMaxEntries entries.
 std::vector<char> TransferFileBytes(const TransferContents& contents);
 // The contents, or nothing when the bytes are not a whole transfer file:
-// every tag, count and capacity is checked and the three lists must end
-// exactly where the bytes end. The running totals of the games are not
-// taken over.
+// every tag, count and capacity is checked, and after the three lists only
+// padding may follow (end-of-file marks 0x1A or zero bytes, as copy tools
+// add them). The running totals of the games are not taken over.
 std::optional<TransferContents> ParseTransferFile(std::span<const char> bytes);
 
 // Writes the file in one piece: the bytes go to a temporary file beside it,

@@ -4,18 +4,20 @@
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/validation.h"
+#include "app/work_progress.h"
 
 namespace kelvaro {
 
 void ValidateDatabaseCommand(CommandContext& context) {
-  std::int32_t corrected = 0;
+  ValidationResult result;
   {
     const WaitCursor wait(context.services);
-    corrected = ValidateDatabase(context.games);
+    WorkProgress progress(QStringLiteral("Recomputing the score of every game"), context.parent);
+    result = ValidateDatabase(context.games, progress.Reporter());
   }
-  context.services.Message(context.parent,
-                           FromAnsi(ValidatedMessage(corrected)),
-                           QStringLiteral("Info"), Services::Icon::Information);
+  context.services.Message(context.parent, FromAnsi(ValidationMessage(result)),
+                           result.Finished() ? QStringLiteral("Info") : QStringLiteral("Error"),
+                           result.Finished() ? Services::Icon::Information : Services::Icon::Stop);
 }
 
 }  // namespace kelvaro

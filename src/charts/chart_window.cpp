@@ -12,6 +12,7 @@
 #include "app/ansi_text.h"
 #include "app/services.h"
 #include "app/svg_image.h"
+#include "charts/image_file.h"
 #include "paint/device_context.h"
 
 namespace kelvaro {
@@ -49,11 +50,27 @@ void ChartWindow::SetScroller(int unit, int range) {
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     connect(scrollBar_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
   }
-  scrollBar_->setRange(0, std::max(0, range));
   scrollBar_->setPageStep(5);
-  scrollBar_->setEnabled(range > 0);
   resizeEvent(nullptr);
+  SetRange(range);
   update();
+}
+
+void ChartWindow::SetScrollerOverDrawing(int unit) {
+  overDrawing_ = true;
+  SetScroller(unit, 0);
+  UpdateScroller();
+}
+
+void ChartWindow::UpdateScroller() {
+  if (!overDrawing_ || scrollBar_ == nullptr) return;
+  const int hidden = DrawingSize().height() - DrawingArea().height();
+  SetRange(hidden > 0 ? (hidden + unit_ - 1) / unit_ : 0);
+}
+
+void ChartWindow::SetRange(int range) {
+  scrollBar_->setRange(0, std::max(0, range));
+  scrollBar_->setEnabled(range > 0);
 }
 
 int ChartWindow::ScrollPosition() const { return scrollBar_ ? scrollBar_->value() : 0; }
@@ -85,34 +102,44 @@ void ChartWindow::resizeEvent(QResizeEvent* /*event*/) {
     const int width = scrollBar_->sizeHint().width();
     scrollBar_->setGeometry(this->width() - width, 0, width, height());
   }
+  UpdateScroller();
 }
 
-void ChartWindow::Paint(QPaintDevice& device, const QRect& area) {
+void ChartWindow::Paint(QPaintDevice& device, const QRect& area, int offset, const QRect& clip) {
   QPainter painter(&device);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setClipRect(DrawingArea());
-  const int offset = ScrollPosition() * unit_;
+  painter.setClipRect(clip);
   painter.translate(0, -offset);
   DeviceContext dc(painter);
-  Draw(dc, area.intersected(DrawingArea()).translated(0, offset));
+  Draw(dc, area.intersected(clip).translated(0, offset));
 }
 
-void ChartWindow::paintEvent(QPaintEvent* event) { Paint(*this, event->rect()); }
+void ChartWindow::paintEvent(QPaintEvent* event) {
+  Paint(*this, event->rect(), ScrollPosition() * unit_, DrawingArea());
+}
 
 QImage ChartWindow::RenderImage(qreal devicePixelRatio) {
   const QRect area = DrawingArea();
   QImage image(area.size() * devicePixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatio);
   image.fill(palette().color(backgroundRole()));
-  Paint(image, area);
+  Paint(image, area, ScrollPosition() * unit_, area);
+  return image;
+}
+
+QImage ChartWindow::RenderDrawing(qreal devicePixelRatio) {
+  const QRect whole(QPoint(0, 0), DrawingSize());
+  QImage image(whole.size() * devicePixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(palette().color(backgroundRole()));
+  Paint(image, whole, 0, whole);
   return image;
 }
 
 void ChartWindow::SaveAsImage() {
-  QString name = services_.SaveFileName(this, QStringLiteral("PNG image (*.png)"));
+  const QString name = ImageFileName(services_.SaveFileName(this, kImageFilter, ProposedImageName(windowTitle())));
   if (name.isEmpty()) return;
-  if (!name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) name += QStringLiteral(".png");
-  if (!RenderImage(devicePixelRatioF()).save(name, "PNG")) {
+  if (!RenderDrawing(devicePixelRatioF()).save(name, ImageFormat(name))) {
     services_.Message(this, QStringLiteral("The image could not be written to %1.").arg(name), QStringLiteral("Error"),
                       Services::Icon::Exclamation);
   }

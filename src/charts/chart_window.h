@@ -27,8 +27,14 @@ class ChartWindow : public QWidget {
   const QString& ClassName() const { return className_; }
   // What the window shows, as an image of its drawing area.
   QImage RenderImage(qreal devicePixelRatio = 1.0);
-  // "Save as Image...": asks for a file name and writes a PNG file.
+  // The whole drawing, also what lies outside the window or scrolled away.
+  QImage RenderDrawing(qreal devicePixelRatio = 1.0);
+  // "Save as Image...": asks for a file name, proposing "<caption>.png" in
+  // the working directory, and writes the whole drawing in the format of
+  // the name's extension (PNG when it has none the program writes).
   void SaveAsImage();
+  // The size of the whole drawing, in pixels.
+  virtual QSize DrawingSize() const = 0;
 
   int ScrollPosition() const;
   void ScrollTo(int position);
@@ -41,6 +47,12 @@ class ChartWindow : public QWidget {
   // A vertical scroller moving by `unit` pixels over `range` units; a
   // window that shows a scroll bar with nothing to scroll passes range 0.
   void SetScroller(int unit, int range);
+  // A vertical scroller moving by `unit` pixels just far enough to show the
+  // bottom of the drawing (DrawingSize), and not at all while the whole
+  // drawing fits; it follows the window's size. Call UpdateScroller when
+  // the drawing's size changes.
+  void SetScrollerOverDrawing(int unit);
+  void UpdateScroller();
   int ScrollUnit() const { return unit_; }
   int ScrollRange() const;
   // Scrolls by `units` (negative: up), within the range.
@@ -62,11 +74,15 @@ class ChartWindow : public QWidget {
   Services& services_;
 
  private:
-  void Paint(QPaintDevice& device, const QRect& area);
+  // Paints the part `area` of the window's picture, with the drawing moved
+  // up by `offset` pixels and cut at `clip`.
+  void Paint(QPaintDevice& device, const QRect& area, int offset, const QRect& clip);
+  void SetRange(int range);
 
   QString className_;
   QScrollBar* scrollBar_ = nullptr;
   int unit_ = 0;
+  bool overDrawing_ = false;
 };
 
 }  // namespace kelvaro

@@ -24,7 +24,7 @@ PixelPoint OnCircle(PixelPoint centre, double angle, double dx, double dy) {
 }  // namespace
 
 DayChartData BuildDayChart(GameTable& games, CompDayTable& days, std::string_view dayNumber,
-                           std::string_view dayDate) {
+                           std::string_view dayDate, const WalkProgress& progress) {
   DayChartData data;
   OpenedIfClosed gamesOpened(games);
   OpenedIfClosed daysOpened(days);
@@ -49,6 +49,7 @@ DayChartData BuildDayChart(GameTable& games, CompDayTable& days, std::string_vie
   }
   DayDates dates(days);
   for (std::int32_t index = 0; !priorOf.empty() && index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     const auto it = priorOf.find(game.PlayerNumber());
     if (it == priorOf.end() || CompareDates(dates.DateOf(game.CompDayNumber()), dayDate) != -1) continue;
@@ -78,18 +79,28 @@ ScoreBars MakeScoreBars(int y, double prior, double day) {
   return bars;
 }
 
+// A slice whose end rounds onto its start would be drawn as the whole
+// circle; below half a turn it is too thin to show at all.
+SliceCover CoverOf(double angle, PixelPoint start, PixelPoint end) {
+  if (angle <= 0.0) return SliceCover::None;
+  if (angle >= kFullCircle) return SliceCover::Whole;
+  if (end == start) return angle < kFullCircle / 2 ? SliceCover::None : SliceCover::Whole;
+  return SliceCover::Part;
+}
+
 RatePie MakeRatePie(PixelPoint centre, const DayPlayerSummary& s) {
   RatePie pie;
   pie.centre = centre;
   pie.strikeAngle = s.strikeChances == 0 ? 0.0 : s.strikes * kFullCircle / s.strikeChances;
   pie.spareAngle = s.spareChances == 0 ? 0.0 : s.spares * kFullCircle / s.spareChances;
-  const double end = pie.strikeAngle + pie.spareAngle;
   pie.strikeEnd = OnCircle(centre, pie.strikeAngle, kPieRadius, kPieRadius);
-  pie.spareEnd = OnCircle(centre, end, kPieRadius, kPieRadius);
-  pie.strikeText = RealText(pie.strikeAngle * 100 / kFullCircle, 2);
-  pie.spareText = RealText(pie.spareAngle * 100 / kFullCircle, 2);
-  pie.strikeTextAt = {centre.x, centre.y - 53};
-  pie.spareTextAt = OnCircle(centre, end, 75, 65);
+  pie.spareEnd = OnCircle(centre, pie.spareAngle, kSparePieRadius, kSparePieRadius);
+  pie.strikeCover = CoverOf(pie.strikeAngle, {centre.x, centre.y - kPieRadius}, pie.strikeEnd);
+  pie.spareCover = CoverOf(pie.spareAngle, {centre.x, centre.y - kSparePieRadius}, pie.spareEnd);
+  pie.strikeText = RealText(Quotient{std::int64_t{s.strikes} * 100, s.strikeChances}, 2);
+  pie.spareText = RealText(Quotient{std::int64_t{s.spares} * 100, s.spareChances}, 2);
+  pie.strikeTextAt = {centre.x, centre.y - kPieRadius - 3};
+  pie.spareTextAt = {centre.x, centre.y + kPieRadius + 16};
   return pie;
 }
 

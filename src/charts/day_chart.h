@@ -10,6 +10,7 @@
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/walk_progress.h"
 #include "stats/day_summary.h"
 
 namespace kelvaro {
@@ -27,7 +28,7 @@ struct DayChartData {
 // as earlier, games of other days on the same date count nowhere. Opens
 // the tables for the time of the walk when they are not open.
 DayChartData BuildDayChart(GameTable& games, CompDayTable& days, std::string_view dayNumber,
-                           std::string_view dayDate);
+                           std::string_view dayDate, const WalkProgress& progress = {});
 
 // The page after Page Up (-1) or Page Down (+1), wrapping around; 0 when
 // there are no pages.
@@ -53,12 +54,21 @@ struct ScoreBars {
   std::string priorText, dayText;
 };
 
-// Strike and spare rates as pie slices from 12 o'clock counter-clockwise:
-// blue for strikes, bright green for spares, gray for the rest.
+// How much of its circle a rate's slice covers.
+enum class SliceCover { None, Part, Whole };
+
+// Strike and spare rates, each a slice of its own circle from 12 o'clock
+// counter-clockwise, the rest gray: the strikes blue on the outer ring, the
+// spares bright green on the inner disc. Each slice shows its own rate of
+// the full circle, whatever the other one's (they are rates of different
+// counts and may add up to more than the whole); the strike rate is written
+// above the pie, the spare rate below it.
 struct RatePie {
   PixelPoint centre;
   double strikeAngle = 0.0, spareAngle = 0.0;  // radians
-  PixelPoint strikeEnd, spareEnd;                   // on the circle, where the slices end
+  SliceCover strikeCover = SliceCover::None, spareCover = SliceCover::None;
+  PixelPoint strikeEnd;  // on the outer circle, where the strike slice ends
+  PixelPoint spareEnd;   // on the inner circle
   std::string strikeText, spareText;
   PixelPoint strikeTextAt, spareTextAt;
 };
@@ -83,6 +93,7 @@ struct DayChartPage {
 
 inline constexpr int kScoreBarsX = 60;
 inline constexpr int kPieRadius = 50;
+inline constexpr int kSparePieRadius = 30;
 inline constexpr int kPinBarsBottom = 390;
 
 DayChartPage LayOutDayChartPage(const DayChartData& data, std::size_t page, const PlayerTable& players);

@@ -92,20 +92,25 @@ void DrawScoreBars(DeviceContext& dc, const ScoreBars& bars) {
   Write(dc, x + bars.dayLength + 20, y + 25, kBlue, bars.dayText);
 }
 
-// Slices counter-clockwise from 12 o'clock: the strikes, then the spares,
-// then gray up to the start again. A slice whose radials coincide is the
-// whole circle, which the later slices cover, as the chart always looked.
+// One rate on a gray circle of radius r: its slice counter-clockwise from
+// 12 o'clock to `end`. Equal radials give the whole circle.
+void DrawRateSlice(DeviceContext& dc, PixelPoint centre, int r, SliceCover cover, PixelPoint end, QColor color) {
+  const int cx = centre.x, cy = centre.y;
+  dc.SelectBrush(MakeBrush(cover == SliceCover::Whole ? color : kGray, BrushStyle::Solid));
+  dc.Pie(cx - r, cy - r, cx + r, cy + r, cx, cy - r, cx, cy - r);
+  if (cover != SliceCover::Part) return;
+  dc.SelectBrush(MakeBrush(color, BrushStyle::Solid));
+  dc.Pie(cx - r, cy - r, cx + r, cy + r, cx, cy - r, end.x, end.y);
+}
+
+// The strikes on the outer ring, the spares on the inner disc that covers
+// the ring's middle; the rates above and below.
 void DrawRatePie(DeviceContext& dc, const RatePie& pie) {
-  const int cx = pie.centre.x, cy = pie.centre.y, r = kPieRadius;
   dc.SetTextAlign(kCentreBaseline);
-  dc.SelectBrush(MakeBrush(kBlue, BrushStyle::Solid));
-  dc.Pie(cx - r, cy - r, cx + r, cy + r, cx, cy - r, pie.strikeEnd.x, pie.strikeEnd.y);
+  DrawRateSlice(dc, pie.centre, kPieRadius, pie.strikeCover, pie.strikeEnd, kBlue);
+  DrawRateSlice(dc, pie.centre, kSparePieRadius, pie.spareCover, pie.spareEnd, kBrightGreen);
   Write(dc, pie.strikeTextAt.x, pie.strikeTextAt.y, kBlue, pie.strikeText);
-  dc.SelectBrush(MakeBrush(kBrightGreen, BrushStyle::Solid));
-  dc.Pie(cx - r, cy - r, cx + r, cy + r, pie.strikeEnd.x, pie.strikeEnd.y, pie.spareEnd.x, pie.spareEnd.y);
   Write(dc, pie.spareTextAt.x, pie.spareTextAt.y, kGreen, pie.spareText);
-  dc.SelectBrush(MakeBrush(kGray, BrushStyle::Solid));
-  dc.Pie(cx - r, cy - r, cx + r, cy + r, pie.spareEnd.x, pie.spareEnd.y, cx - 1, cy - r);
 }
 
 void DrawPinBars(DeviceContext& dc, const PinBars& bars) {

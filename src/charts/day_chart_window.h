@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "charts/chart_refresh.h"
 #include "charts/chart_window.h"
 #include "charts/day_chart.h"
 #include "dialogs/dialog_runner.h"
@@ -13,7 +14,7 @@ struct CommandContext;
 // The window "SCompDayWindow": the players of one competition day, one
 // page each, against their earlier days. Page Up and Page Down leaf
 // through the pages, wrapping around at either end.
-class DayChartWindow : public ChartWindow {
+class DayChartWindow : public ChartWindow, public RefreshNoticeReceiver {
   Q_OBJECT
 
  public:
@@ -23,10 +24,16 @@ class DayChartWindow : public ChartWindow {
 
   // pages: one per player of the day; none for a day without games.
   DayChartWindow(const QString& caption, std::vector<DayChartPage> pages, Services& services,
-                 QWidget* parent = nullptr);
+                 ChartRefresh<std::vector<DayChartPage>> refresh = {}, QWidget* parent = nullptr);
 
   std::size_t Page() const { return page_; }
+  // The window's own size, which the page was laid out for.
+  QSize DrawingSize() const override { return {kWidth, kHeight}; }
+  // Lays out the pages anew when the day's games or earlier games changed;
+  // the page shown stays where it was, or goes to the last one.
+  void ReceiveRefreshNotice(std::int32_t compDayNumber) override;
   std::size_t PageCount() const { return pages_.size(); }
+  const std::vector<DayChartPage>& Pages() const { return pages_; }
 
  protected:
   void Draw(DeviceContext& dc, const QRect& area) override;
@@ -37,6 +44,7 @@ class DayChartWindow : public ChartWindow {
 
   std::vector<DayChartPage> pages_;
   std::size_t page_ = 0;
+  ChartRefresh<std::vector<DayChartPage>> refresh_;
 };
 
 // Every page of the day, laid out once.

@@ -15,11 +15,12 @@
 
 namespace kelvaro {
 DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development, Services& services, DialogRunner& runner,
-                             QWidget* parent)
+                             ChartRefresh<DevelopmentData> refresh, QWidget* parent)
     : ChartWindow("DevelopWindow", caption, services, parent),
       data_(std::move(development)),
       chart_(LayOutDevelopmentChart(data_)),
-      runner_(runner) {
+      runner_(runner),
+      refresh_(std::move(refresh)) {
   SetBackground(kWhite);
   // The window has always had a scroll bar, with nothing to scroll.
   SetScroller(1, 0);
@@ -28,7 +29,21 @@ DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development
 }
 
 void DevelopWindow::Draw(DeviceContext& dc, const QRect& /*area*/) {
-  if (chart_) DrawDevelopmentChart(dc, *chart_);
+  if (chart_) {
+    DrawDevelopmentChart(dc, *chart_);
+  } else {
+    DrawDevelopmentNote(dc, data_.Count() == 1 ? kOneDateNote : kNoDateNote);
+  }
+}
+
+void DevelopWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
+  if (!refresh_) return;
+  std::optional<DevelopmentData> data = refresh_(compDayNumber);
+  if (!data) return;
+  data_ = std::move(*data);
+  chart_ = LayOutDevelopmentChart(data_);
+  Describe("Development of " + windowTitle(), DescribeDevelopment(data_));
+  update();
 }
 
 void DevelopWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -43,10 +58,20 @@ void DevelopWindow::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 void PlayerDevelopmentCommand(CommandContext& context, DialogRunner& runner) {
   const std::vector<std::string> numbers = SelectNumbers(context, SelectionKind::Players, runner);
+  GameTable& games = context.games;
+  CompDayTable& days = context.compDays;
   OpenChildWindows(context, numbers, [&](const std::string& number) {
     const QString caption = FromAnsi(number + " - " + context.players.PlayerFirstname(number));
-    return new DevelopWindow(caption, DevelopmentData::Build(context.games, context.compDays, number),
-                             context.services, runner);
+    // A changed day counts when the player had a game on it or has one now.
+    auto refresh = [&games, &days, number, played = PlayedDays(games, number)](
+                       std::int32_t changed) mutable -> std::optional<DevelopmentData> {
+      const std::string changedNumber = CompDayNumberText(changed);
+      if (!played.contains(changedNumber) && !PlayedOn(games, number, changedNumber)) return std::nullopt;
+      played = PlayedDays(games, number);
+      return DevelopmentData::Build(games, days, number);
+    };
+    return new DevelopWindow(caption, DevelopmentData::Build(games, days, number), context.services, runner,
+                             std::move(refresh));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "charts/chart_refresh.h"
 #include "charts/chart_window.h"
 #include "charts/development_chart.h"
 #include "charts/development_data.h"
@@ -14,7 +15,7 @@ struct CommandContext;
 // The window "DevelopWindow": one player's development chart. A
 // double-click shows the figures of the point at or to the right of it in
 // the point dialog; keys are taken and do nothing.
-class DevelopWindow : public ChartWindow {
+class DevelopWindow : public ChartWindow, public RefreshNoticeReceiver {
   Q_OBJECT
 
  public:
@@ -23,11 +24,15 @@ class DevelopWindow : public ChartWindow {
 
   // runner: where the point dialog runs.
   DevelopWindow(const QString& caption, DevelopmentData development, Services& services, DialogRunner& runner,
-                QWidget* parent = nullptr);
+                ChartRefresh<DevelopmentData> refresh = {}, QWidget* parent = nullptr);
 
   const DevelopmentData& Data() const { return data_; }
+  // The window's own size, which the chart was laid out for.
+  QSize DrawingSize() const override { return {kWidth, kHeight}; }
   // nullopt while there are fewer than two points.
   const std::optional<DevelopmentChart>& Chart() const { return chart_; }
+  // Builds the chart anew when the player's games on that day changed.
+  void ReceiveRefreshNotice(std::int32_t compDayNumber) override;
 
  protected:
   void Draw(DeviceContext& dc, const QRect& area) override;
@@ -38,6 +43,7 @@ class DevelopWindow : public ChartWindow {
   DevelopmentData data_;
   std::optional<DevelopmentChart> chart_;
   DialogRunner& runner_;
+  ChartRefresh<DevelopmentData> refresh_;
 };
 
 // "Player&development...": asks for players and opens a development chart

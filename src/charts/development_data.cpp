@@ -60,7 +60,7 @@ void ThinPoints(std::vector<DevelopmentPoint>& points, std::size_t limit) {
   }
 }
 
-double DevelopmentData::Average(std::size_t i) const {
+Quotient DevelopmentData::Average(std::size_t i) const {
   return StatRatio(points_[i].stats.points, points_[i].stats.games);
 }
 
@@ -73,11 +73,11 @@ double DevelopmentData::UpToDateAverage(std::size_t i) const {
   return games == 0 ? 0.0 : static_cast<double>(points) / static_cast<double>(games);
 }
 
-double DevelopmentData::StrikeRate(std::size_t i) const {
+Quotient DevelopmentData::StrikeRate(std::size_t i) const {
   return StatPercent(points_[i].stats.strikes, points_[i].stats.strikeChances);
 }
 
-double DevelopmentData::SpareRate(std::size_t i) const {
+Quotient DevelopmentData::SpareRate(std::size_t i) const {
   return StatPercent(points_[i].stats.spares, points_[i].stats.spareChances);
 }
 
@@ -97,6 +97,25 @@ PointFigures FiguresOf(const DevelopmentData& data, std::size_t i) {
           RealText(s.spares, 0),
           RealText(data.StrikeRate(i), 2),
           RealText(data.SpareRate(i), 2)};
+}
+
+std::set<std::string, std::less<>> PlayedDays(GameTable& games, std::string_view playerNumber) {
+  std::set<std::string, std::less<>> days;
+  OpenedIfClosed opened(games);
+  std::string day;
+  for (std::int32_t index = 0; games.FindNext("Player Nr", playerNumber, index); ++index) {
+    if (games.ReadField(index, "CDay Nr", day)) days.insert(day);
+  }
+  return days;
+}
+
+bool PlayedOn(GameTable& games, std::string_view playerNumber, std::string_view dayNumber) {
+  OpenedIfClosed opened(games);
+  std::string player;
+  for (std::int32_t index = 0; games.FindNext("CDay Nr", dayNumber, index); ++index) {
+    if (games.ReadField(index, "Player Nr", player) && player == playerNumber) return true;
+  }
+  return false;
 }
 
 }  // namespace kelvaro

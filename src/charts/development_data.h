@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,11 @@ class DevelopmentData {
   // The values of point i.
   double Maximum(std::size_t i) const { return points_[i].stats.maxScore; }
   double Minimum(std::size_t i) const { return points_[i].stats.minScore; }
-  double Average(std::size_t i) const;
+  Quotient Average(std::size_t i) const;
   // All points of points 0 .. i over all their games.
   double UpToDateAverage(std::size_t i) const;
-  double StrikeRate(std::size_t i) const;
-  double SpareRate(std::size_t i) const;
+  Quotient StrikeRate(std::size_t i) const;
+  Quotient SpareRate(std::size_t i) const;
   // DD.MM.YY
   std::string Label(std::size_t i) const;
 
@@ -67,5 +68,10 @@ struct PointFigures {
 };
 
 PointFigures FiguresOf(const DevelopmentData& data, std::size_t i);
+
+// The numbers of the competition days of the player's active games.
+std::set<std::string, std::less<>> PlayedDays(GameTable& games, std::string_view playerNumber);
+// Whether the player has an active game on that competition day.
+bool PlayedOn(GameTable& games, std::string_view playerNumber, std::string_view dayNumber);
 
 }  // namespace kelvaro

@@ -103,4 +103,14 @@ void DrawDevelopmentChart(DeviceContext& dc, const DevelopmentChart& chart) {
   dc.SelectFont(font);
 }
 
+void DrawDevelopmentNote(DeviceContext& dc, std::string_view note) {
+  const Font font = dc.SelectFont(MakeFont(400, 16, false, false, "BorlandTE"));
+  const QColor color = dc.SetTextColor(kBlack);
+  const TextAlign align = dc.SetTextAlign({HorizontalAlign::Center, VerticalAlign::Baseline});
+  DrawTextAt(dc, kX0 + C::kWidth / 2, kY0 + C::kHeight / 2, note);
+  dc.SetTextAlign(align);
+  dc.SetTextColor(color);
+  dc.SelectFont(font);
+}
+
 }  // namespace kelvaro

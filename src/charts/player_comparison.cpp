@@ -9,7 +9,7 @@
 
 namespace kelvaro {
 
-std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games) {
+std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games, const WalkProgress& progress) {
   std::vector<PlayerComparisonRow> rows;
   // Row of each player number, so that a league's many players are found
   // without a walk over the rows for every game.
@@ -18,6 +18,7 @@ std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games) {
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     std::string number = game.PlayerNumber();
     auto it = rowOf.find(number);
@@ -36,11 +37,11 @@ CellMark MarkExtremes(double value, double lo, double hi, bool higherIsBetter) {
   return CellMark::Plain;
 }
 
-double ComparisonValue(const PlayerStats& s, std::size_t column) {
+Quotient ComparisonValue(const PlayerStats& s, std::size_t column) {
   switch (column) {
     case 0: return AveragePoints(s);
-    case 1: return s.maxScore;
-    case 2: return s.minScore;
+    case 1: return Quotient{s.maxScore, 1};
+    case 2: return Quotient{s.minScore, 1};
     case 3: return StrikeRate(s);
     case 4: return SpareRate(s);
     default: return StatPercent(s.gutterballs, s.shots);
@@ -60,9 +61,10 @@ ComparisonTable LayOutComparison(const std::vector<PlayerComparisonRow>& rows, c
     row.name = firstname.substr(0, 1) + ". " + players.PlayerName(rows[i].playerNumber);
     row.y = ComparisonRowY(i);
     for (std::size_t c = 0; c < kComparisonColumns; ++c) {
-      const double value = ComparisonValue(rows[i].stats, c);
+      const Quotient exact = ComparisonValue(rows[i].stats, c);
+      const double value = exact;
       row.cells[c].value = value;
-      row.cells[c].text = RealText(value, kComparisonColumnList[c].decimals);
+      row.cells[c].text = RealText(exact, kComparisonColumnList[c].decimals);
       table.lo[c] = i == 0 ? value : std::min(table.lo[c], value);
       table.hi[c] = i == 0 ? value : std::max(table.hi[c], value);
     }

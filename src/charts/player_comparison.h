@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/game_table.h"
+#include "records/walk_progress.h"
 #include "records/player_table.h"
 #include "stats/player_stats.h"
 
@@ -20,7 +21,7 @@ struct PlayerComparisonRow {
 // Every player who has active games, in the order of the players' first
 // games in the table. Opens the table for the time of the walk when it is
 // not open.
-std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games);
+std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games, const WalkProgress& progress = {});
 
 // How a value is drawn: the best of its column in bold maroon, the worst in
 // bold navy, the others plain black.
@@ -49,7 +50,7 @@ inline constexpr std::array<ComparisonColumn, kComparisonColumns> kComparisonCol
 }};
 
 // The value of column c for a player.
-double ComparisonValue(const PlayerStats& stats, std::size_t column);
+Quotient ComparisonValue(const PlayerStats& stats, std::size_t column);
 
 struct ComparisonCell {
   double value = 0.0;

@@ -8,16 +8,17 @@
 #include "cli/record_lookup.h"
 #include "export/game_fields.h"
 #include "records/player_table.h"
+#include "records/rounds.h"
 #include "records/scoring.h"
 #include "stats/day_games.h"
 
 namespace kelvaro {
 namespace {
 
-// Round, player number, player's name, the ten frames, the third ball and
+// Round (its number, or the text that names no round), player number, player's name, the ten frames, the third ball and
 // the running totals, separated by tabs (the totals by blanks).
 std::string GameLine(GameRecord game, const PlayerTable& players) {
-  std::string line = game.Round() + "\t" + game.PlayerNumber() + "\t" + players.PlayerDisplayName(game.PlayerNumber());
+  std::string line = RoundText(game.Round()) + "\t" + game.PlayerNumber() + "\t" + players.PlayerDisplayName(game.PlayerNumber());
   for (int frame = 1; frame <= 10; ++frame) line += "\t" + FrameField(game, frame);
   line += "\t" + ThirdBallField(game) + "\t";
   for (int frame = 1; frame <= 10; ++frame) line += (frame > 1 ? " " : "") + RunningTotal(game, frame);

@@ -14,7 +14,9 @@ void AddValidateCommand(CLI::App& app, CliContext& context) {
       app.add_subcommand("validate", "Recomputes the score of every active game from its frames and stores it");
   validate->callback([&context] {
     context.RunOnTables([&](Tables& tables) {
-      context.Print(ValidatedMessage(ValidateDatabase(tables.Games())));
+      const ValidationResult result = ValidateDatabase(tables.Games());
+      if (!result.Finished()) throw CliError(ValidationMessage(result));
+      context.Print(ValidationMessage(result));
     });
   });
 }

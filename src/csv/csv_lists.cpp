@@ -25,7 +25,7 @@ using Fields = std::vector<std::string>;
 
 std::string Count(std::int64_t n) { return std::to_string(n); }
 // Averages, ratios and percentages with the two decimals the windows show.
-std::string Decimal(double r) { return RealText(r, 2); }
+std::string Decimal(Quotient r) { return RealText(r, 2); }
 
 // Numbered columns: "frame_1" ... "frame_10".
 void AddNumbered(Fields& fields, const std::string& stem, int from, int to) {
@@ -203,7 +203,7 @@ void WriteDayFigures(CsvWriter& csv, const League& league, std::string_view dayN
            "spares", "spare_percent"});
   for (const DayPlayerSummary& s : LoadDayGames(league.games, dayNumber).summaries) {
     csv.Row({s.playerNumber, TextField(league.players.PlayerDisplayName(s.playerNumber)), Count(s.games),
-             Decimal(s.average), Count(s.maxScore), Count(ShownMinScore(s.minScore)), Count(s.strikes),
+             Decimal(DayAverage(s)), Count(s.maxScore), Count(ShownMinScore(s.minScore)), Count(s.strikes),
              Decimal(DayStrikePercent(s)), Count(s.spares), Decimal(DaySparePercent(s))});
   }
 }

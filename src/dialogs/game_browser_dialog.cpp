@@ -9,6 +9,7 @@
 #include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/services.h"
+#include "app/work_progress.h"
 #include "dialogs/button_pictures.h"
 #include "dialogs/comp_day_search_dialog.h"
 #include "dialogs/dialog_runner.h"
@@ -105,13 +106,20 @@ void GameBrowserDialog::Search() {
   // A search by date may find the games of years: the wait cursor shows
   // until the list is filled.
   WaitCursor wait(context_.services);
+  WorkProgress progress(QStringLiteral("Searching the games"), this);
+  const std::vector<FoundGame> found = FindGames(context_.games, context_.compDays, shown_);
+  const auto count = static_cast<std::int32_t>(found.size());
   std::vector<std::pair<QString, std::string>> lines;  // line, game number
-  for (const FoundGame& found : FindGames(context_.games, context_.compDays, shown_)) {
-    const std::string name = context_.players.PlayerDisplayName(found.game.PlayerNumber());
-    lines.emplace_back(FromAnsi(MatchingGameLine(found.game, found.date, name)), found.game.GameNumber());
+  for (const FoundGame& game : found) {
+    const std::string name = context_.players.PlayerDisplayName(game.game.PlayerNumber());
+    lines.emplace_back(FromAnsi(MatchingGameLine(game.game, game.date, name)), game.game.GameNumber());
   }
   std::sort(lines.begin(), lines.end());
-  for (const auto& [line, number] : lines) ui_->list->addItem(NumberedLine(number, line));
+  const WalkProgress report = progress.Reporter();
+  for (std::int32_t i = 0; i < count; ++i) {
+    ReportWalk(report, i, count);
+    ui_->list->addItem(NumberedLine(lines[i].second, lines[i].first));
+  }
   ShowCount();
 }
 
@@ -161,6 +169,8 @@ void GameBrowserDialog::EditSelected() {
   const std::string date = entry.Text(GameEntry::kDayDate);
   if (shown_.Matches(changed, date)) ui_->list->setCurrentItem(AddLine(changed, date));
   ShowCount();
+  // A game moved to another day leaves the old day's windows stale too.
+  if (stored.CompDayNumber() != changed.CompDayNumber()) NotifyGamesChanged(context_, stored.CompDayNumber());
   NotifyGamesChanged(context_, changed.CompDayNumber());
 }
 

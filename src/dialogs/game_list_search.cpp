@@ -1,6 +1,7 @@
 #include "dialogs/game_list_search.h"
 
 #include "records/conventions.h"
+#include "records/rounds.h"
 
 namespace kelvaro {
 
@@ -38,7 +39,7 @@ bool GameListSearch::Matches(const GameRecord& game, std::string_view date) cons
       break;
   }
   std::string low = minScore, high = maxScore;
-  return TextMatches(game.Round(), round) && ScoreInRange(low, high, game.Score());
+  return RoundMatches(game.Round(), round) && ScoreInRange(low, high, game.Score());
 }
 
 GameList ListGames(GameTable& games, CompDayTable& days, const PlayerTable& players, const GameListSearch& search) {

@@ -18,7 +18,7 @@ inline constexpr std::size_t kGameListLimit = 99;
 // The search of the game list (dialog 1014) over its fields as typed. A
 // whole game number finds that game alone, whatever its score; otherwise a
 // whole player number, then a date pattern that counts, then nothing picks
-// the games, and the round and the score range filter them. Empty score
+// the games, and the round (RoundMatches) and the score range filter them. Empty score
 // bounds stand for 0 and 300; a bound that is not a number counts as 0.
 struct GameListSearch {
   enum class Lead { GameNumber, Player, Date, Everything };

@@ -1,6 +1,7 @@
 #include "dialogs/game_search.h"
 
 #include "records/conventions.h"
+#include "records/rounds.h"
 #include "stats/top20.h"
 
 namespace kelvaro {
@@ -28,7 +29,7 @@ GameWalk GameSearch::Walk() const {
 }
 
 bool GameSearch::Matches(const GameRecord& game, std::string_view date) const {
-  const bool roundMatches = TextMatches(game.Round(), round);
+  const bool roundMatches = RoundMatches(game.Round(), round);
   switch (LeadingCriterion()) {
     case Lead::GameNumber:
       return game.GameNumber() == gameNumber;

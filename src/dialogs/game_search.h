@@ -14,8 +14,9 @@ namespace kelvaro {
 // typed. One criterion leads: a whole game number finds that game alone;
 // otherwise a whole player number, then a date pattern that counts, then
 // the day number picks the games, and the other texts filter them (an
-// empty filter lets everything through, any other only the same text).
-// A round alone is no search.
+// empty filter lets everything through, any other only the same text; the
+// round as RoundMatches has it, so "03" finds round 3). A round alone is
+// no search.
 struct GameSearch {
   enum class Lead { GameNumber, Player, Date, CompDay, Nothing };
 

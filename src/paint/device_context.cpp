@@ -82,11 +82,16 @@ Mapping DeviceContext::SetMapping(Mapping mapping) {
   return std::exchange(mapping_, mapping);
 }
 
-void DeviceContext::TextOut(int x, int y, std::string_view ansiText) {
+void DeviceContext::TextOut(int x, int y, std::string_view ansiText) { TextOut(x, y, ansiText, 0); }
+
+void DeviceContext::TextOut(int x, int y, std::string_view ansiText, int maxWidth) {
   const QString text = FromAnsi(ansiText);
   const QFont font = QtFont(font_, font_.height * mappingTransform_.m22(), *painter_.device());
   const QFontMetricsF metrics(font, painter_.device());
-  const double width = metrics.horizontalAdvance(text);
+  const double limit = maxWidth * mappingTransform_.m11();
+  const double natural = metrics.horizontalAdvance(text);
+  const double squeeze = maxWidth > 0 && natural > limit ? limit / natural : 1.0;
+  const double width = natural * squeeze;
   const double left = textAlign_.horizontal == HorizontalAlign::Left     ? 0.0
                       : textAlign_.horizontal == HorizontalAlign::Center ? -width / 2
                                                                          : -width;
@@ -102,10 +107,18 @@ void DeviceContext::TextOut(int x, int y, std::string_view ansiText) {
     painter_.fillRect(QRectF(left, baseline - metrics.ascent(), width, metrics.height()),
                       backgroundColor_);
   }
+  painter_.translate(left, 0);
+  painter_.scale(squeeze, 1.0);
   painter_.setFont(font);
   painter_.setPen(textColor_);
-  painter_.drawText(QPointF(left, baseline), text);
+  painter_.drawText(QPointF(0, baseline), text);
   painter_.setWorldTransform(base_);
+}
+
+int DeviceContext::TextWidth(std::string_view ansiText) const {
+  const QFont font = QtFont(font_, font_.height * mappingTransform_.m22(), *painter_.device());
+  const QFontMetricsF metrics(font, painter_.device());
+  return static_cast<int>(std::ceil(metrics.horizontalAdvance(FromAnsi(ansiText)) / mappingTransform_.m11()));
 }
 
 void DeviceContext::MoveTo(int x, int y) { position_ = QPoint(x, y); }

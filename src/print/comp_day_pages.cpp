@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "records/rounds.h"
+
 namespace kelvaro {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kStatisticsSpace = 21;
 std::size_t RoundEnd(const GameRecordList& games, std::size_t i) {
   const std::string round = games[i].Round();
   std::size_t end = i + 1;
-  while (end < games.Count() && games[end].Round() == round) ++end;
+  while (end < games.Count() && CompareRounds(games[end].Round(), round) == 0) ++end;
   return end;
 }
 
@@ -26,7 +28,7 @@ std::size_t RoundStart(const GameRecordList& games, std::size_t i) {
   if (i >= games.Count()) return i;
   const std::string round = games[i].Round();
   std::size_t start = i;
-  while (start > 0 && games[start - 1].Round() == round) --start;
+  while (start > 0 && CompareRounds(games[start - 1].Round(), round) == 0) --start;
   return start;
 }
 
@@ -44,11 +46,9 @@ std::vector<CompDayPage> PlanCompDayPages(const GameRecordList& games, std::size
   CompDayPage page;
   page.hasHeading = true;
   int y = format.up / 10 + kFirstPageTop;
-  bool showStatistics = true;
   // Stores the page and starts the next one, which begins with game `next`.
   const auto closePage = [&](std::size_t next) {
-    if (!statisticsAlways && !statisticsFit(y)) showStatistics = false;
-    page.showStatistics = showStatistics;
+    page.showStatistics = statisticsAlways || statisticsFit(y);
     pages.push_back(std::move(page));
     page = CompDayPage{};
     page.pageNumber = static_cast<int>(pages.size()) + 1;
@@ -93,8 +93,7 @@ std::vector<CompDayPage> PlanCompDayPages(const GameRecordList& games, std::size
     }
   }
   if (!page.games.Empty()) {
-    if (!statisticsAlways && !statisticsFit(y)) showStatistics = false;
-    page.showStatistics = showStatistics;
+    page.showStatistics = statisticsAlways || statisticsFit(y);
     pages.push_back(std::move(page));
   }
   if (statisticsAlways && !statisticsFit(y)) {

@@ -17,7 +17,8 @@ struct CompDayPage {
   // The games of the page, in a list of their own (so equal games of a
   // round come in the reverse of their order in the day's list).
   GameRecordList games{GameRecordOrder::ByRoundScore, 20};
-  // The day's statistics may be drawn (on the last page only).
+  // The day's statistics may be drawn below the page's last round (they
+  // are drawn on the last page only).
   bool showStatistics = true;
   // How many games of the page's first round went on the pages before:
   // a round too long for a page goes on over several, and its sheets are
@@ -32,9 +33,9 @@ struct CompDayPage {
 // a round too long for any page fills the current page and goes on over
 // the next ones. The statistics (5 mm per player and 21 mm) need room
 // below the last round: with statisticsAlways they get a page of their own
-// when they do not fit; without it they are dropped for good as soon as a
-// page is closed without room for them, or when the last page has none.
-// A day without games has no page.
+// when they do not fit; without it they are printed on the last page when
+// they fit there, and left out otherwise (whatever the pages before had
+// room for). A day without games has no page.
 std::vector<CompDayPage> PlanCompDayPages(const GameRecordList& games, std::size_t summaryCount,
                                           const PageFormat& format, bool statisticsAlways);
 

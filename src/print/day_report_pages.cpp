@@ -20,7 +20,7 @@ constexpr int kTitleBlock = 2 * kLineStep;
 // "100.00" when nothing was counted.
 std::string Percent(std::int32_t part, std::int32_t whole) {
   if (whole == 0) return "100.00";
-  return FormatReal(static_cast<double>(static_cast<std::int64_t>(part) * 100) / whole, 6, 2);
+  return FormatReal(Quotient{static_cast<std::int64_t>(part) * 100, whole}, 6, 2);
 }
 
 class ReportComposer {
@@ -71,7 +71,7 @@ class ReportComposer {
   void Text(int x, int height, int flags, int align, const char* face, const std::string& text) {
     pages_.back()->Add(PrintItem::Make(x, y_, height, flags, align, face, text));
   }
-  void Rule() { pages_.back()->Add(PrintItem::Make(x_, y_, 0, 0, lineEnd_, "", PrintItem::kLineText)); }
+  void Rule() { pages_.back()->Add(PrintItem::Line(x_, y_, lineEnd_)); }
 
   void StatisticsTable(const char* title, const DaySummaryList& summaries) {
     KeepRoom(kTitleBlock);
@@ -89,7 +89,7 @@ class ReportComposer {
       KeepRoom(0);
       const auto cell = [&](int x, int align, const std::string& text) { Text(x, kRowHeight, kNormal, align, kTimes, text); };
       cell(x_, kLeft, players_.PlayerDisplayName(s.playerNumber));
-      cell(700, kRight, FormatReal(s.average, 7, 2));
+      cell(700, kRight, FormatReal(DayAverage(s), 7, 2));
       cell(800, kRight, FormatReal(s.minScore, 7, 0));
       cell(900, kRight, FormatReal(s.maxScore, 7, 0));
       cell(1045, kRight, std::to_string(s.strikes));

@@ -34,11 +34,14 @@ QString PdfFileName(std::string_view title) {
   for (const QChar c : FromAnsi(title)) {
     if (c.isLetterOrNumber() || c == '.' || c == '-') {
       name += c;
-    } else if (!name.endsWith('_')) {
-      name += '_';
+    } else if (!name.isEmpty() && !name.endsWith(' ')) {
+      name += ' ';
     }
   }
-  if (name.isEmpty() || name == "_") name = "print";
+  // No hidden file, no blank before the extension.
+  while (name.startsWith('.') || name.startsWith(' ')) name.remove(0, 1);
+  name = name.trimmed();
+  if (name.isEmpty()) name = "print";
   return name + ".pdf";
 }
 

@@ -23,7 +23,9 @@ bool WriteJobToPdf(PrintJob& job, const QString& path, const PageFormat& format,
                    PrintProgress* progress = nullptr);
 
 // A file name for a job's PDF made from its title: letters, digits, '.'
-// and '-' are kept, every run of other characters becomes one '_'.
+// and '-' are kept, every run of other characters becomes one blank, and
+// blanks at the ends and dots at the start are dropped ("Competition Day :
+// 26120002 (14.12.2026)" gives "Competition Day 26120002 14.12.2026.pdf").
 QString PdfFileName(std::string_view title);
 
 }  // namespace kelvaro

@@ -11,8 +11,6 @@ std::string N(std::int32_t value, int width, std::size_t length) {
   return PadRight(FormatReal(value, width, 0), length);
 }
 
-std::string R(double value, int width, int decimals) { return FormatReal(value, width, decimals); }
-
 }  // namespace
 
 std::vector<PrintLine> PlayerStatsBlock(std::string_view number, std::string_view displayName,
@@ -20,14 +18,14 @@ std::vector<PrintLine> PlayerStatsBlock(std::string_view number, std::string_vie
   const std::string space = "     ";
   return {
       SourceLine(kBlockStart, "Player   : " + std::string(number) + "  " + std::string(displayName), PrintLine::kBold),
-      SourceLine(kBlockLine, "Games    : " + N(s.games, 6, 25) + "Max Score : " + R(s.maxScore, 6, 0)),
-      SourceLine(kBlockLine, "Frames   : " + N(s.frames, 6, 25) + "Avg Score : " + R(AveragePoints(s), 6, 2)),
-      SourceLine(kBlockLine, "Shots    : " + N(s.shots, 6, 25) + "Min Score : " + R(ShownMinScore(s.minScore), 6, 0)),
-      SourceLine(kBlockLine, "Strikes  : " + N(s.strikes, 6, 9) + "( " + R(StrikeRate(s), 6, 2) + "% )"),
-      SourceLine(kBlockLine, "Spares   : " + N(s.spares, 6, 9) + "( " + R(SpareRate(s), 6, 2) + "% )" + space +
-                                 "1st Shot Pins  : " + R(FirstShotPinsPerChance(s), 4, 2)),
-      SourceLine(kBlockLine, "HCP      : " + N(s.thirdBalls, 6, 9) + "( " + R(HcpRate(s), 6, 2) + "% )" + space +
-                                 "Pins per Frame : " + R(PinsPerFrame(s), 4, 2)),
+      SourceLine(kBlockLine, "Games    : " + N(s.games, 6, 25) + "Max Score : " + FormatReal(s.maxScore, 6, 0)),
+      SourceLine(kBlockLine, "Frames   : " + N(s.frames, 6, 25) + "Avg Score : " + FormatReal(AveragePoints(s), 6, 2)),
+      SourceLine(kBlockLine, "Shots    : " + N(s.shots, 6, 25) + "Min Score : " + FormatReal(ShownMinScore(s.minScore), 6, 0)),
+      SourceLine(kBlockLine, "Strikes  : " + N(s.strikes, 6, 9) + "( " + FormatReal(StrikeRate(s), 6, 2) + "% )"),
+      SourceLine(kBlockLine, "Spares   : " + N(s.spares, 6, 9) + "( " + FormatReal(SpareRate(s), 6, 2) + "% )" + space +
+                                 "1st Shot Pins  : " + FormatReal(FirstShotPinsPerChance(s), 4, 2)),
+      SourceLine(kBlockLine, "HCP      : " + N(s.thirdBalls, 6, 9) + "( " + FormatReal(HcpRate(s), 6, 2) + "% )" + space +
+                                 "Pins per Frame : " + FormatReal(PinsPerFrame(s), 4, 2)),
       SourceLine(kBlockLine, ""),
   };
 }

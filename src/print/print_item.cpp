@@ -19,4 +19,10 @@ PrintItem PrintItem::Make(int x, int y, int height, int flags, int alignOrEnd, s
   return item;
 }
 
+PrintItem PrintItem::Line(int x, int y, int xEnd) {
+  PrintItem item = Make(x, y, 0, 0, xEnd, "", kLineText);
+  item.line = true;
+  return item;
+}
+
 }  // namespace kelvaro

@@ -7,8 +7,10 @@
 namespace kelvaro {
 
 // One positioned mark on an item page, in fine units (0.1 mm): a text in a
-// font of its own, or a horizontal line when the text is exactly "***LINE***".
-// Texts are Windows-1252.
+// font of its own, or a horizontal line. A line carries the text
+// "***LINE***", but only an item made as a line is one: a text that happens
+// to read so (an alley of that name) is printed as text. Texts are
+// Windows-1252.
 struct PrintItem {
   static constexpr std::size_t kMaxText = 255;
   static constexpr std::size_t kMaxFace = 30;
@@ -29,15 +31,17 @@ struct PrintItem {
   // For a text its alignment code (TextAlign::FromCode), for a line the x
   // coordinate where it ends.
   std::int16_t alignOrEnd = 0;
+  bool line = false;
 
   // The item from its place, its font height (kept within 0 … 255), the
   // bold/italic/underline flags, the alignment or line end, the face and the
   // text; the texts are cut to their capacities.
   static PrintItem Make(int x, int y, int height, int flags, int alignOrEnd, std::string_view face,
                         std::string_view text);
+  // A horizontal line from (x, y) to (xEnd, y), drawn with the current pen.
+  static PrintItem Line(int x, int y, int xEnd);
 
-  // Only the exact text makes a line; "***line***" is printed as text.
-  bool IsLine() const { return text == kLineText; }
+  bool IsLine() const { return line; }
   bool operator==(const PrintItem&) const = default;
 };
 

@@ -1,10 +1,13 @@
 #include "print/print_preview.h"
 
+#include <QDir>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "app/ansi_text.h"
 #include "dialogs/dialog_runner.h"
+#include "print/pdf_output.h"
 #include "print/print_context.h"
 #include "print/print_job.h"
 
@@ -13,6 +16,13 @@ namespace kelvaro {
 void PreviewJob(PrintJob& job, QPrinter& printer, const QPageLayout& pdfSheet, QWidget* owner, DialogRunner& runner) {
   const QString title = FromAnsi(job.Title());
   printer.setDocName(title);
+  // Qt's print dialog proposes the file of "Print to File" from the
+  // printer's output file name; without one it makes it from the title in
+  // the home folder and loses everything after the title's last dot. The
+  // engine takes the name directly: QPrinter::setOutputFileName would also
+  // switch the printer to PDF output.
+  printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName,
+                                     QDir::current().absoluteFilePath(PdfFileName(job.Title())));
   QPrintPreviewDialog preview(&printer, owner);
   preview.setObjectName("PrintPreviewDialog");
   preview.setWindowTitle(title);

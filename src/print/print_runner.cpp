@@ -31,6 +31,7 @@ bool RunInPreview(CommandContext& context, PrintJob& job, const PrinterDevice& d
   const QPageLayout pdfSheet = PdfPageLayout(PageFormatOf(context.settings));
   if (!installed.isNull()) {
     QPrinter printer(installed, QPrinter::HighResolution);
+    UseQueuePrintableArea(printer);
     PreviewJob(job, printer, pdfSheet, context.parent, runner);
   } else {
     QPrinter printer(QPrinter::HighResolution);

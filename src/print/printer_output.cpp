@@ -11,10 +11,16 @@ namespace kelvaro {
 OpenedPrinter::OpenedPrinter(const QPrinterInfo& installed, const PrinterDevice& device, const std::string& title)
     : printer_(installed, QPrinter::HighResolution) {
   if (installed.isNull() || !printer_.isValid()) return;
+  UseQueuePrintableArea(printer_);
   printer_.setDocName(FromAnsi(title));
   printer_.setCreator(kProductText);
   context_.emplace(printer_, FromAnsi(title),
                    PrintDestination{FromAnsi(device.deviceName), FromAnsi(device.port)});
+}
+
+void UseQueuePrintableArea(QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 void TellPrinterInitializationFailed(QWidget* owner, Services& services) {

@@ -35,6 +35,13 @@ class OpenedPrinter {
   std::optional<WaitCursor> wait_;
 };
 
+// Sets the printer's margins to the queue's own minimum ones (its
+// unprintable border, from its PPD: 0 for cups-pdf) instead of the 10 pt
+// Qt gives every printer: the reports measure their positions from the
+// corner of the printable area, as a PDF of the same job does from the
+// sheet's corner.
+void UseQueuePrintableArea(QPrinter& printer);
+
 // The message of a printer (or PDF file) that cannot be opened:
 // "Printer initialization failed".
 void TellPrinterInitializationFailed(QWidget* owner, Services& services);

@@ -65,7 +65,7 @@ LinePage Top20Page(const GameItemList& top20, const PageFormat& format) {
     page.AddText(kNameColumn, row, entry.name, 0);
     page.AddText(kCountColumn, row, TwoDigits(entry.count), 0);
     page.AddText(kMaxColumn, row, TwoDigits(entry.best), 0);
-    page.AddText(kAverageColumn, row, FormatReal(static_cast<double>(entry.total) / entry.count, 5, 2), 0);
+    page.AddText(kAverageColumn, row, FormatReal(Quotient{entry.total, entry.count}, 5, 2), 0);
   }
   return page;
 }

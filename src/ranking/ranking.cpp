@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
+#include "ranking/best_days.h"
+#include "ranking/rank_order.h"
 #include "ranking/round_points.h"
 #include "records/conventions.h"
+#include "records/rounds.h"
 
 namespace kelvaro {
 namespace {
@@ -30,18 +34,6 @@ std::int32_t Clamped(std::int64_t points) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-// The round a game takes part in: its "RNr" must be the decimal text of a
-// round 1, 2, ... exactly ("01", " 1" and "1 " are no round); else 0.
-std::uint8_t RoundOf(std::string_view text) {
-  if (text.empty() || text.size() > 2 || text[0] < '1' || text[0] > '9') return 0;
-  int round = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    round = round * 10 + (c - '0');
-  }
-  return static_cast<std::uint8_t>(round);
-}
-
 // A game of a ranked day: what the pair points need of it.
 struct DayGame {
   std::int32_t entry;  // index of its player's entry, or -1 when no player has its number
@@ -49,84 +41,104 @@ struct DayGame {
   std::uint8_t round;
 };
 
-// The best twelve day results of one entry so far, and their sum.
-class TwelveBest {
- public:
-  void Add(std::int32_t points) {
-    if (count_ < points_.size()) {
-      points_[count_++] = points;
-      sum_ += points;
-      return;
-    }
-    auto lowest = std::min_element(points_.begin(), points_.end());
-    if (points > *lowest) {
-      sum_ += static_cast<std::int64_t>(points) - *lowest;
-      *lowest = points;
-    }
-  }
-  std::int32_t Total() const { return Clamped(sum_); }
-
- private:
-  std::array<std::int32_t, Ranking::kCountedDays> points_{};
-  std::size_t count_ = 0;
-  std::int64_t sum_ = 0;
+// The ranked days: the numbers of the active competition days dated after
+// the same day one year ago (future days included), in text order, each
+// once, and the date of each as CompDayDate gives it (that of the first
+// active record with the number), from one walk over the table.
+struct CountedDays {
+  std::vector<std::string> numbers;
+  std::vector<std::string> dates;
 };
 
-// Day numbers of the active competition days dated after the same day one
-// year ago (future days included), in text order, each once.
-std::vector<std::string> CountedDays(CompDayTable& compDays) {
+CountedDays CountDays(CompDayTable& compDays) {
   const std::string limit = YearBefore(TodayText());
-  std::vector<std::string> days;
+  CountedDays counted;
+  std::unordered_map<std::string, std::string> firstDates;
   CompDayItem item;
   char deleted = ' ';
   for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {
     if (!compDays.ReadRecord(index, item.bytes, deleted) || deleted == kDbfDeletedFlag) continue;
     const std::string date = StoredToDate(SlotView(item.bytes.data(), CompDayItem::kDate, 9));
-    if (CompareDates(date, limit) == 1) days.push_back(item.Number());
+    firstDates.emplace(item.Number(), date);
+    if (CompareDates(date, limit) == 1) counted.numbers.push_back(item.Number());
   }
-  std::sort(days.begin(), days.end());
-  days.erase(std::unique(days.begin(), days.end()), days.end());
-  return days;
+  std::sort(counted.numbers.begin(), counted.numbers.end());
+  counted.numbers.erase(std::unique(counted.numbers.begin(), counted.numbers.end()), counted.numbers.end());
+  for (const std::string& number : counted.numbers) counted.dates.push_back(firstDates[number]);
+  return counted;
 }
 
-// One entry per player, in the player list's (number) order, all starting
-// at a third of the number of players.
+// Every player's rank before the first ranked day: a third of the number
+// of players.
+std::int32_t StartingRank(const PlayerTable& players) { return static_cast<std::int32_t>(players.Count() / 3); }
+
+// One entry per player, in the player list's (number) order.
 std::vector<RankEntry> StartingEntries(const PlayerTable& players) {
   std::vector<RankEntry> entries;
   entries.reserve(players.Count());
-  const auto rank = static_cast<std::int32_t>(players.Count() / 3);
+  const std::int32_t rank = StartingRank(players);
   for (const PlayerEntry& player : players.Entries()) entries.push_back({player.number, player.DisplayName(), {}, rank});
   return entries;
 }
 
-// Works through the ranked days one after the other.
+// Works through the ranked days one after the other. A day changes the
+// results of its players alone (and of the rare players holding a negative
+// result): the days without points of the others are added to their best
+// days when they play again, or at the end.
 class DayRanker {
  public:
-  explicit DayRanker(std::vector<RankEntry>& entries)
-      : entries_(entries), accumulators_(entries.size(), 0), best_(entries.size()) {}
+  DayRanker(std::size_t players, std::int32_t startingRank)
+      : startingRank_(startingRank),
+        accumulators_(players, 0),
+        playedOn_(players, -1),
+        holdsNegative_(players, false),
+        best_(players),
+        totals_(players, 0),
+        order_(players) {}
 
-  void RankDay(std::vector<DayGame>& games, std::string_view dayDate) {
+  void RankDay(std::vector<DayGame>& games) {
     AddRounds(games);
-    DayResult result;
-    std::copy_n(dayDate.begin(), std::min(dayDate.size(), result.date.size() - 1), result.date.begin());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      result.points = Clamped(accumulators_[i]);
-      entries_[i].results.push_back(result);
-      best_[i].Add(result.points);
-      accumulators_[i] = 0;
+    changed_.clear();
+    for (const std::int32_t entry : played_) {
+      const std::int32_t points = Clamped(accumulators_[entry]);
+      accumulators_[entry] = 0;
+      if (points == 0) continue;
+      best_[entry].Add(day_, points);
+      changed_.push_back(entry);
+      if (best_[entry].HoldsNegative() && !holdsNegative_[entry]) {
+        holdsNegative_[entry] = true;
+        negative_.push_back(entry);
+      }
     }
+    for (const std::int32_t entry : negative_) {
+      best_[entry].AddZeroDaysBefore(day_ + 1);
+      changed_.push_back(entry);
+    }
+    std::erase_if(negative_, [this](std::int32_t entry) {
+      return !(holdsNegative_[entry] = best_[entry].HoldsNegative());
+    });
     Rerank();
+    ++day_;
   }
+
+  // After the last day: the entries' twelve best results and final ranks.
+  const BestDays& Finished(std::int32_t entry) {
+    best_[entry].AddZeroDaysBefore(day_);
+    return best_[entry];
+  }
+  std::int32_t Rank(std::int32_t entry) const { return day_ > 0 ? order_.RankOf(totals_[entry]) : startingRank_; }
 
  private:
   // The rank that beating a player of this entry stands for. A rank below 1
   // (the starting rank with fewer than three players) and a game of no
   // player count as rank 1.
   std::int32_t Divisor(std::int32_t entry) const {
-    return entry >= 0 && entries_[entry].rank >= 1 ? entries_[entry].rank : 1;
+    const std::int32_t rank = entry >= 0 ? Rank(entry) : 1;
+    return rank >= 1 ? rank : 1;
   }
 
   void AddRounds(std::vector<DayGame>& games) {
+    played_.clear();
     std::sort(games.begin(), games.end(), [](const DayGame& a, const DayGame& b) { return a.round < b.round; });
     std::vector<RoundGame> round;
     for (std::size_t first = 0; first < games.size();) {
@@ -136,28 +148,39 @@ class DayRanker {
         round.push_back({games[end].score, Divisor(games[end].entry)});
       const std::vector<std::int64_t> points = RoundPoints(round, pairPoints_);
       for (std::size_t g = first; g < end; ++g) {
-        if (games[g].entry >= 0) accumulators_[games[g].entry] += points[g - first];
+        const std::int32_t entry = games[g].entry;
+        if (entry < 0) continue;
+        accumulators_[entry] += points[g - first];
+        if (playedOn_[entry] != day_) played_.push_back(entry);
+        playedOn_[entry] = day_;
       }
       first = end;
     }
   }
 
-  // Rank = 1 + the number of entries with a greater total.
+  // Rank = 1 + the number of entries with a greater total: only the totals
+  // of the day's changed entries move.
   void Rerank() {
-    std::vector<std::int32_t> totals(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) totals[i] = best_[i].Total();
-    std::vector<std::int32_t> sorted = totals;
-    std::sort(sorted.begin(), sorted.end(), std::greater<>());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      const auto above = std::lower_bound(sorted.begin(), sorted.end(), totals[i], std::greater<>()) - sorted.begin();
-      entries_[i].rank = static_cast<std::int32_t>(above) + 1;
+    changes_.clear();
+    for (const std::int32_t entry : changed_) {
+      const std::int32_t total = best_[entry].Total();
+      if (total != totals_[entry]) changes_.emplace_back(totals_[entry], total);
+      totals_[entry] = total;
     }
+    order_.Replace(changes_);
   }
 
-  std::vector<RankEntry>& entries_;
+  std::int32_t startingRank_;
+  std::int32_t day_ = 0;  // position of the day being ranked
   std::vector<std::int64_t> accumulators_;
-  std::vector<TwelveBest> best_;
+  std::vector<std::int32_t> playedOn_;  // the last day with a game of the entry
+  std::vector<bool> holdsNegative_;
+  std::vector<BestDays> best_;
+  std::vector<std::int32_t> totals_;  // as order_ holds them
+  RankOrder order_;
   PairPointsTable pairPoints_;
+  std::vector<std::int32_t> played_, changed_, negative_;
+  std::vector<std::pair<std::int32_t, std::int32_t>> changes_;
 };
 
 // Positions of texts in a list, by the text.
@@ -179,15 +202,21 @@ std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vect
   const auto entryPositions = PositionsOf(numbers);
 
   std::vector<std::vector<DayGame>> perDay(days.size());
+  // Most games lie outside the ranked days: of those only the day number
+  // is read.
+  const std::optional<std::size_t> dayField = games.Layout().FindField("CDay Nr");
+  std::string dayNumber;
   std::array<char, GameRecord::kRecordSize> record{};
   char deleted = ' ';
   const std::int32_t count = games.RecordCount();
   for (std::int32_t j = 0; j < count; ++j) {
     if (progress && j % kProgressStep == 0) progress(j + 1, count, std::string());
+    if (dayField && (!games.ReadFieldAt(j, *dayField, dayNumber) || !dayPositions.contains(dayNumber))) continue;
     if (!games.ReadRecord(j, record, deleted) || deleted == kDbfDeletedFlag) continue;
     const auto day = dayPositions.find(SlotView(record.data(), kCompDaySlot, 9));
     if (day == dayPositions.end()) continue;
-    const std::uint8_t round = RoundOf(SlotView(record.data(), kRoundSlot, 3));
+    // A game whose "RNr" names no round (RoundNumber 0) takes part in none.
+    const auto round = static_cast<std::uint8_t>(RoundNumber(SlotView(record.data(), kRoundSlot, 3)));
     if (round == 0) continue;
     const auto entry = entryPositions.find(SlotView(record.data(), kPlayerSlot, 9));
     perDay[static_cast<std::size_t>(day->second)].push_back(
@@ -198,7 +227,7 @@ std::vector<std::vector<DayGame>> CollectGames(GameTable& games, const std::vect
 
 }  // namespace
 
-std::string ResultPointsText(const DayResult& result) { return RealText(result.points / 100.0, 1); }
+std::string ResultPointsText(const DayResult& result) { return RealText(Quotient{result.points, 100}, 1); }
 
 std::int32_t RankTotal(const RankEntry& entry) {
   const std::size_t counted = std::min(entry.results.size(), Ranking::kCountedDays);
@@ -208,22 +237,25 @@ std::int32_t RankTotal(const RankEntry& entry) {
 }
 
 Ranking::Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& players, RankingProgress progress)
-    : gamesOpen_(games), compDaysOpen_(compDays), days_(CountedDays(compDays)), entries_(StartingEntries(players)) {
+    : gamesOpen_(games), compDaysOpen_(compDays), entries_(StartingEntries(players)) {
+  CountedDays counted = CountDays(compDays);
+  days_ = std::move(counted.numbers);
   std::vector<std::vector<DayGame>> perDay = CollectGames(games, days_, entries_, progress);
-  DayRanker ranker(entries_);
+  DayRanker ranker(entries_.size(), StartingRank(players));
+  std::vector<decltype(DayResult::date)> dayDates(days_.size());
   for (std::size_t k = 0; k < days_.size(); ++k) {
-    const std::string date = compDays.CompDayDate(days_[k]);
+    const std::string& date = counted.dates[k];
     if (progress) progress(static_cast<std::int32_t>(k + 1), static_cast<std::int32_t>(days_.size()), date);
-    ranker.RankDay(perDay[k], date);
+    std::copy_n(date.begin(), std::min(date.size(), dayDates[k].size() - 1), dayDates[k].begin());
+    ranker.RankDay(perDay[k]);
     perDay[k] = {};
   }
 
-  // Results were appended day by day; put them highest first, the later of
-  // equal points in front.
-  for (RankEntry& entry : entries_) {
-    std::reverse(entry.results.begin(), entry.results.end());
-    std::stable_sort(entry.results.begin(), entry.results.end(),
-                     [](const DayResult& a, const DayResult& b) { return a.points > b.points; });
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const auto entry = static_cast<std::int32_t>(i);
+    for (const BestDays::Result& result : ranker.Finished(entry).Results())
+      entries_[i].results.push_back({result.points, dayDates[static_cast<std::size_t>(result.day)]});
+    entries_[i].rank = ranker.Rank(entry);
   }
   byRank_.resize(entries_.size());
   for (std::size_t i = 0; i < byRank_.size(); ++i) byRank_[i] = i;

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ranking/best_days.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
@@ -32,8 +34,9 @@ struct DayResult {
 struct RankEntry {
   std::string number;
   std::string name;  // display name
-  // One result per ranked day, highest points first; of equal points the
-  // later day comes first.
+  // The twelve best day results (every ranked day gives each player one,
+  // 0 points without a game), highest points first; of equal points the
+  // later day comes first. Fewer while fewer days were ranked.
   std::vector<DayResult> results;
   std::int32_t rank = 0;  // 1 = best
 };
@@ -54,7 +57,7 @@ std::int32_t RankTotal(const RankEntry& entry);
 // day. The games and competition-day tables stay open while it lives.
 class Ranking {
  public:
-  static constexpr std::size_t kCountedDays = 12;
+  static constexpr std::size_t kCountedDays = BestDays::kCounted;
 
   Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& players, RankingProgress progress = {});
 
@@ -86,7 +89,7 @@ class Ranking {
    public:
     explicit HeldOpen(DbfTable& table) : table_(table), open_(table.Open()) {}
     ~HeldOpen() {
-      if (open_) table_.Close();
+      if (open_) table_.CloseFromDestructor(std::uncaught_exceptions() > exceptions_);
     }
     HeldOpen(const HeldOpen&) = delete;
     HeldOpen& operator=(const HeldOpen&) = delete;
@@ -94,6 +97,7 @@ class Ranking {
    private:
     DbfTable& table_;
     bool open_;
+    int exceptions_ = std::uncaught_exceptions();
   };
 
   const RankEntry* Named(std::string_view name) const;

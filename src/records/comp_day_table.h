@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,12 +76,13 @@ class CompDayTable : public DbfTable {
 };
 
 // Opens a table for the time of a scope when it is not open yet, and closes
-// only what it opened.
+// only what it opened (abandoned, not committed, when the scope ends by an
+// exception).
 class OpenedIfClosed {
  public:
   explicit OpenedIfClosed(DbfTable& table) : table_(table), opened_(!table.IsOpen() && table.Open()) {}
   ~OpenedIfClosed() {
-    if (opened_) table_.Close();
+    if (opened_) table_.CloseFromDestructor(std::uncaught_exceptions() > exceptions_);
   }
   OpenedIfClosed(const OpenedIfClosed&) = delete;
   OpenedIfClosed& operator=(const OpenedIfClosed&) = delete;
@@ -88,6 +90,7 @@ class OpenedIfClosed {
  private:
   DbfTable& table_;
   bool opened_;
+  int exceptions_ = std::uncaught_exceptions();
 };
 
 }  // namespace kelvaro

@@ -1,8 +1,11 @@
 #include "records/conventions.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <system_error>
 
 #include "storage/today.h"
 
@@ -62,19 +65,15 @@ std::string NextNumber(std::string_view lastNumber) {
 std::int16_t TextToInt(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == text.size()) return 0;
+  // Digits only: a sign is another character, so "-5" is no score.
   long value = 0;
   for (; i < text.size(); ++i) {
     if (text[i] < '0' || text[i] > '9') return 0;
     if (value <= std::numeric_limits<std::int16_t>::max()) value = value * 10 + (text[i] - '0');
   }
   // Out-of-range values saturate instead of wrapping around.
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-  if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-  return static_cast<std::int16_t>(value);
+  return static_cast<std::int16_t>(std::min<long>(value, std::numeric_limits<std::int16_t>::max()));
 }
 
 std::string GroupedNumber(std::int32_t n) {
@@ -87,15 +86,89 @@ std::string GroupedNumber(std::int32_t n) {
   return text;
 }
 
-std::string FormatReal(double r, int width, int decimals) {
-  char text[512];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, r);
+namespace {
+
+// The text of a magnitude given by `digits`, its integer digits followed by
+// exactly `decimals` decimals, one unit of the last decimal added when what
+// was cut off after it is at least one half (rounding half away from
+// zero); the sign only when something other than zero is left.
+std::string RoundedText(bool negative, std::string digits, int decimals, bool roundUp, int width) {
+  if (roundUp) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  const std::size_t fraction = static_cast<std::size_t>(decimals);
+  if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
+  std::string text = digits.substr(0, digits.size() - fraction);
+  if (fraction > 0) text += "." + digits.substr(digits.size() - fraction);
+  if (negative && digits.find_first_not_of('0') != std::string::npos) text.insert(0, 1, '-');
+  if (text.size() < static_cast<std::size_t>(std::max(width, 0))) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
 
+std::uint64_t Magnitude(std::int64_t n) { return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n); }
+
+}  // namespace
+
+Quotient::operator double() const {
+  return denominator == 0 ? 0.0 : static_cast<double>(numerator) / static_cast<double>(denominator);
+}
+
+std::string FormatReal(double r, int width, int decimals) {
+  decimals = std::max(decimals, 0);
+  // The shortest decimal that reads back as r: the value a person reads.
+  char shortest[512];
+  const auto [end, error] = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(r), std::chars_format::fixed);
+  if (!std::isfinite(r) || error != std::errc()) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%*.*f", width, decimals, r);
+    return text;
+  }
+  const std::string_view written(shortest, static_cast<std::size_t>(end - shortest));
+  const std::size_t point = std::min(written.find('.'), written.size());
+  const std::string_view fraction = written.substr(std::min(point + 1, written.size()));
+  const std::size_t kept = std::min(fraction.size(), static_cast<std::size_t>(decimals));
+  std::string digits(written.substr(0, point));
+  digits += fraction.substr(0, kept);
+  digits.append(static_cast<std::size_t>(decimals) - kept, '0');
+  const bool roundUp = fraction.size() > kept && fraction[kept] >= '5';
+  return RoundedText(std::signbit(r), std::move(digits), decimals, roundUp, width);
+}
+
+std::string FormatReal(Quotient q, int width, int decimals) {
+  decimals = std::max(decimals, 0);
+  if (q.denominator == 0) return FormatReal(0.0, width, decimals);
+  const std::uint64_t a = Magnitude(q.numerator), b = Magnitude(q.denominator);
+  std::string digits = std::to_string(a / b);
+  // Long division; rest < b <= 2^63, so rest + rest never overflows.
+  std::uint64_t rest = a % b;
+  for (int i = 0; i < decimals; ++i) {
+    std::uint64_t tenfold = 0;
+    char digit = '0';
+    for (int k = 0; k < 10; ++k) {
+      tenfold += rest;
+      if (tenfold >= b) {
+        tenfold -= b;
+        ++digit;
+      }
+    }
+    digits += digit;
+    rest = tenfold;
+  }
+  const bool negative = (q.numerator < 0) != (q.denominator < 0);
+  return RoundedText(negative, std::move(digits), decimals, rest >= b - rest, width);
+}
+
 std::string RealText(double r, int decimals) { return FormatReal(r, 0, decimals); }
+std::string RealText(Quotient q, int decimals) { return FormatReal(q, 0, decimals); }
 
 std::string PercentText(double r, int decimals) { return RealText(r, decimals) + " %"; }
+std::string PercentText(Quotient q, int decimals) { return RealText(q, decimals) + " %"; }
 
 std::string PadRight(std::string_view text, std::size_t length) {
   std::string result(text);
@@ -121,7 +194,10 @@ std::string DateToStored(std::string_view displayed) {
 }
 
 std::string StoredToDate(std::string_view stored) {
-  if (stored.size() != 8) return {};
+  // Other dBase tools (GDAL) write an empty date as zeros, which every
+  // reader takes for no date.
+  const bool zeros = std::all_of(stored.begin(), stored.end(), [](char c) { return c == '0' || c == ' '; });
+  if (stored.size() != 8 || zeros) return {};
   std::string displayed;
   displayed += stored.substr(6, 2);
   displayed += '.';

@@ -31,15 +31,33 @@ std::string TwoDigits(int n);
 // The number for a new record after the last record's number (empty when
 // the table has no records), from today's month.
 std::string NextNumber(std::string_view lastNumber);
-// Decimal value after leading blanks; empty or malformed text gives 0.
+// Decimal value of the digits after leading blanks, held to 32767; an empty
+// text or one with any other character (a sign, a trailing blank) gives 0.
 std::int16_t TextToInt(std::string_view text);
 // 1234567 -> "1.234.567" (for 4 to 9 digits).
 std::string GroupedNumber(std::int32_t n);
-// r with exactly `decimals` decimals, padded on the left to `width`.
+// The exact quotient of two whole numbers, as averages and rates of counts
+// are: written out, it is rounded on its true value rather than on its
+// nearest double (1001/40 is 25.025, which no double is). Wherever a real
+// is wanted it is its nearest double. A quotient over 0 is 0.
+struct Quotient {
+  std::int64_t numerator = 0;
+  std::int64_t denominator = 1;
+
+  operator double() const;  // NOLINT(google-explicit-constructor): a quotient is a real
+};
+
+// r with exactly `decimals` decimals, rounded half away from zero (150.125
+// gives 150.13, 2.675 gives 2.68: r is taken as the shortest decimal that
+// reads back as it), padded on the left to `width`. Nothing rounded to
+// zero keeps a minus sign.
 std::string FormatReal(double r, int width, int decimals);
+std::string FormatReal(Quotient q, int width, int decimals);
 std::string RealText(double r, int decimals);
+std::string RealText(Quotient q, int decimals);
 // RealText followed by " %".
 std::string PercentText(double r, int decimals);
+std::string PercentText(Quotient q, int decimals);
 std::string PadRight(std::string_view text, std::size_t length);
 // An empty filter matches everything, any other only the same text.
 bool TextMatches(std::string_view text, std::string_view filter);
@@ -49,6 +67,8 @@ bool ScoreInRange(std::string& minText, std::string& maxText, std::string_view v
 
 // Dates: stored "YYYYMMDD", displayed "DD.MM.YYYY".
 std::string DateToStored(std::string_view displayed);
+// Empty for an empty date: any text but eight characters, or one of zeros
+// and blanks only ("00000000", the empty date of some dBase writers).
 std::string StoredToDate(std::string_view stored);
 std::string TodayText();
 std::string YearBefore(std::string_view displayed);

@@ -30,6 +30,31 @@ PlayerEntry Fitted(PlayerEntry entry) {
 
 bool NumberBefore(const PlayerEntry& entry, std::string_view number) { return entry.number < number; }
 
+// A number of at most 8 characters (the width of the field) as an integer
+// that orders as the texts do: byte by byte, a shorter text first on a
+// common prefix (its missing bytes count 0, below every character).
+std::uint64_t NumberKey(std::string_view number) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i) key = key << 8 | (i < number.size() ? static_cast<unsigned char>(number[i]) : 0u);
+  return key;
+}
+
+// The entries in number order, the first of a repeated number kept. Sorted
+// once by small keys rather than inserted one by one: a table sorted by name
+// elsewhere would otherwise cost a move of the whole list per record.
+std::vector<PlayerEntry> InNumberOrder(std::vector<PlayerEntry> entries) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) order[i] = {NumberKey(entries[i].number), static_cast<std::uint32_t>(i)};
+  std::sort(order.begin(), order.end());  // by key, then by record order
+  std::vector<PlayerEntry> sorted;
+  sorted.reserve(entries.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && order[k].first == order[k - 1].first) continue;
+    sorted.push_back(std::move(entries[order[k].second]));
+  }
+  return sorted;
+}
+
 }  // namespace
 
 std::string PlayerEntry::FieldByKind(int kind) const {
@@ -81,6 +106,8 @@ std::vector<DbfField> PlayerTable::Schema() {
 PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}, std::move(fileName), Schema()) {
   if (!table_.Open()) return;
   std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
+  std::vector<PlayerEntry> entries;
+  entries.reserve(static_cast<std::size_t>(table_.RecordCount()));
   for (std::int32_t index = 0; index < table_.RecordCount(); ++index) {
     char deleted = ' ';
     if (!table_.ReadRecord(index, record, deleted) || deleted == kDbfDeletedFlag) continue;
@@ -92,17 +119,10 @@ PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}
     const bool isMale = SlotText(record, kGenderSlot, 9) == "male";
     entry.male = isMale ? 1 : 0;
     entry.female = isMale ? 0 : 1;
-    players_.push_back(std::move(entry));
+    entries.push_back(std::move(entry));
   }
   table_.Close();
-  // Sorted once rather than inserted one by one, whatever the record order:
-  // a table sorted by name elsewhere would cost a move of the whole list per
-  // record. The stable sort keeps the first record of a duplicated number.
-  std::stable_sort(players_.begin(), players_.end(),
-                   [](const PlayerEntry& a, const PlayerEntry& b) { return a.number < b.number; });
-  players_.erase(std::unique(players_.begin(), players_.end(),
-                             [](const PlayerEntry& a, const PlayerEntry& b) { return a.number == b.number; }),
-                 players_.end());
+  players_ = InNumberOrder(std::move(entries));
 }
 
 std::string PlayerTable::LastPlayerNumber() {

@@ -41,13 +41,16 @@ CompDayWindow::CompDayWindow(std::string dayNumber, const std::string& date, con
   setBackgroundRole(QPalette::Base);
   resize(kWidth, kHeight);
   Load();
+  SetScrollerOverDrawing(kScrollUnit);
 }
 
 void CompDayWindow::Load() {
   day_ = LoadDayGames(games_, dayNumber_);
-  SetScroller(kScrollUnit, day_.scrollRange);
+  UpdateScroller();
   Describe("Games of competition day " + windowTitle(), DescribeDayGames(day_, players_));
 }
+
+QSize CompDayWindow::DrawingSize() const { return {kDrawingWidth, DayGamesHeight(day_)}; }
 
 void CompDayWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
   if (dayValue_ != compDayNumber) return;

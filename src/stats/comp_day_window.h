@@ -28,6 +28,7 @@ class CompDayWindow : public ChartWindow, public RefreshNoticeReceiver {
   static constexpr int kScrollUnit = 90;
   static constexpr int kPageUnits = 5;
   static constexpr int kWidth = 610, kHeight = 450;
+  static constexpr int kDrawingWidth = 600;
 
   // dayNumber: the day's 8-character number; date: DD.MM.YYYY. The tables
   // are borrowed and must outlive the window.
@@ -37,6 +38,8 @@ class CompDayWindow : public ChartWindow, public RefreshNoticeReceiver {
   const std::string& DayNumber() const { return dayNumber_; }
   const DayGames& Games() const { return day_; }
   using ChartWindow::ScrollRange;
+  // The sheets' width, and as high as the sheets and the statistics reach.
+  QSize DrawingSize() const override;
 
   // Reloads the games and repaints when the number is this window's day.
   void ReceiveRefreshNotice(std::int32_t compDayNumber) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "records/comp_day_table.h"
-#include "records/conventions.h"
+#include "records/rounds.h"
 
 namespace kelvaro {
 namespace {
@@ -28,9 +28,10 @@ DayGames LoadDayGames(GameTable& games, std::string_view dayNumber) {
 DayGames DayGamesOf(GameRecordList games) {
   DayGames day;
   day.games = std::move(games);
-  if (!day.games.Empty()) day.highestRound = TextToInt(day.games.Last().Round());
-  const int units = (2 * static_cast<int>(day.games.Count()) + day.highestRound + 18) / 6;
-  day.scrollRange = std::max(units, 0);
+  if (!day.games.Empty()) {
+    day.highestRound = 0;
+    for (const GameRecord& game : day.games) day.highestRound = std::max(day.highestRound, RoundNumber(game.Round()));
+  }
   day.summaries = SummariseDay(day.games);
   return day;
 }
@@ -56,7 +57,7 @@ SheetLayout PlaceSheets(const GameRecordList& games, int startY) {
   int position = 0, ordinal = 1;
   std::string round = games.Empty() ? std::string() : games[0].Round();
   for (const GameRecord& game : games) {
-    if (game.Round() != round) {
+    if (CompareRounds(game.Round(), round) != 0) {
       position = 1;
       ordinal += 1;
       y += kRoundGap;

@@ -13,10 +13,9 @@ namespace kelvaro {
 // show them: ordered by round and score, with each player's sums.
 struct DayGames {
   GameRecordList games{GameRecordOrder::ByRoundScore, 50};
-  // The value of the round of the last game, 1 without games.
+  // The highest round number of the games (0 when none names a round), 1
+  // without games.
   int highestRound = 1;
-  // In units of 90 pixels.
-  int scrollRange = 3;
   DaySummaryList summaries;
 };
 

@@ -22,7 +22,7 @@ std::string DescribeDayGames(const DayGames& day, const PlayerTable& players) {
   for (const DayPlayerSummary& summary : day.summaries) {
     text += "\n" + players.PlayerDisplayName(summary.playerNumber) + ": " +
             Counted(summary.games, "game", "games") + ", " + GroupedNumber(summary.points) + " pins, average " +
-            RealText(summary.average, 2) + ", best game " + std::to_string(summary.maxScore) + ", worst game " +
+            RealText(DayAverage(summary), 2) + ", best game " + std::to_string(summary.maxScore) + ", worst game " +
             std::to_string(summary.minScore) + ", " + Counted(summary.strikes, "strike", "strikes") + ", " +
             Counted(summary.spares, "spare", "spares") + ".";
   }

@@ -11,9 +11,7 @@ namespace {
 
 // a * 100 / b with b = 0 taken as 1; the product in 64 bits so that it
 // cannot overflow.
-double LinePercent(std::int32_t a, std::int32_t b) {
-  return static_cast<double>(static_cast<std::int64_t>(a) * 100) / std::max(b, 1);
-}
+Quotient LinePercent(std::int32_t a, std::int32_t b) { return Quotient{static_cast<std::int64_t>(a) * 100, std::max(b, 1)}; }
 
 }  // namespace
 
@@ -48,12 +46,14 @@ void DaySummaryList::Insert(DayPlayerSummary summary) {
   items_.insert(at, std::move(summary));
 }
 
-double DayStrikePercent(const DayPlayerSummary& s) { return LinePercent(s.strikes, s.strikeChances); }
+Quotient DayAverage(const DayPlayerSummary& s) { return Quotient{s.points, s.games}; }
 
-double DaySparePercent(const DayPlayerSummary& s) { return LinePercent(s.spares, s.spareChances); }
+Quotient DayStrikePercent(const DayPlayerSummary& s) { return LinePercent(s.strikes, s.strikeChances); }
+
+Quotient DaySparePercent(const DayPlayerSummary& s) { return LinePercent(s.spares, s.spareChances); }
 
 std::string DaySummaryLine(const DayPlayerSummary& s) {
-  return FormatReal(s.average, 7, 2) + " " + FormatReal(s.maxScore, 5, 0) + " " +
+  return FormatReal(DayAverage(s), 7, 2) + " " + FormatReal(s.maxScore, 5, 0) + " " +
          FormatReal(ShownMinScore(s.minScore), 5, 0) + " " +
          FormatReal(s.strikes, 3, 0) + " (" + FormatReal(DayStrikePercent(s), 6, 2) + "%)  " +
          FormatReal(s.spares, 3, 0) + " (" + FormatReal(DaySparePercent(s), 6, 2) + "%)  ";

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/conventions.h"
 #include "records/game_record.h"
 
 namespace kelvaro {
@@ -58,10 +59,13 @@ class DaySummaryList {
   std::vector<DayPlayerSummary> items_;
 };
 
+// The average as shown: the exact quotient of points and games (0 without
+// games).
+Quotient DayAverage(const DayPlayerSummary& summary);
 // Strikes (spares) in percent of their chances, a chance count of 0 taken
 // as 1: the percentages of the day statistics.
-double DayStrikePercent(const DayPlayerSummary& summary);
-double DaySparePercent(const DayPlayerSummary& summary);
+Quotient DayStrikePercent(const DayPlayerSummary& summary);
+Quotient DaySparePercent(const DayPlayerSummary& summary);
 
 // The figures beside a player's name in the day statistics: average,
 // maximum, minimum, strikes and spares with their percentages, each padded

@@ -1,6 +1,7 @@
 #include "stats/game_lists.h"
 
 #include "records/conventions.h"
+#include "records/rounds.h"
 
 namespace kelvaro {
 namespace {
@@ -10,9 +11,10 @@ int ByScore(const GameRecord& existing, const GameRecord& added) {
   return added.ScoreValue() - existing.ScoreValue();
 }
 
-// Rounds are texts, compared byte by byte (a round need not be a number).
+// Rounds by number (" 1" is round 1, round 10 after round 2), then the
+// texts that name no round.
 int ByRound(const GameRecord& existing, const GameRecord& added) {
-  const int order = existing.Round().compare(added.Round());
+  const int order = CompareRounds(existing.Round(), added.Round());
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 

@@ -46,12 +46,12 @@ class SortedGameList {
 
 enum class GameItemOrder {
   ByScore,  // higher score first; equal scores: earlier day first
-  ByDate,   // later day first; equal days: smaller round text first
+  ByDate,   // later day first; equal days: earlier round first (CompareRounds)
 };
 
 enum class GameRecordOrder {
   ByScore,       // higher score first
-  ByRoundScore,  // smaller round text first; equal rounds: higher score first
+  ByRoundScore,  // earlier round first (CompareRounds); equal rounds: higher score first
 };
 
 // The orders as comparisons of an item in the list with the item being

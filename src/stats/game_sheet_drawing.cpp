@@ -18,7 +18,13 @@ constexpr TextAlign kLeftOnBaseline{HorizontalAlign::Left, VerticalAlign::Baseli
 constexpr int kFrameWidth = 40;
 constexpr int kFramesLeft = 100;
 constexpr int kStatisticsFiguresLeft = 150;
+constexpr int kStatisticsHeadingStep = 25;
+constexpr int kStatisticsLinesStep = 50;
 constexpr int kStatisticsLineStep = 17;
+// Long names are squeezed into the navy box of a sheet, and in the
+// statistics so that they end before the figures.
+constexpr int kNameBoxWidth = 76;
+constexpr int kNameGap = 8;
 
 Font HeaderFont() { return MakeFont(400, 11, false, false, "Times New Roman"); }
 Font SheetFont(int weight) { return MakeFont(weight, 20, false, false, "BorlandTE"); }
@@ -71,8 +77,8 @@ void DrawGameSheet(DeviceContext& dc, int x, int y, int position, GameRecord& ga
   dc.SetTextColor(kBlack);
   DrawTextAt(dc, x + 11, y + 20, GroupedNumber(position));
   dc.SetTextColor(kWhite);
-  DrawTextAt(dc, x + 60, y + 13, players.PlayerFirstname(game.PlayerNumber()));
-  DrawTextAt(dc, x + 60, y + 26, players.PlayerName(game.PlayerNumber()));
+  dc.TextOut(x + 60, y + 13, players.PlayerFirstname(game.PlayerNumber()), kNameBoxWidth);
+  dc.TextOut(x + 60, y + 26, players.PlayerName(game.PlayerNumber()), kNameBoxWidth);
   dc.SetTextColor(kNavy);
   for (int frame = 1; frame <= 10; ++frame) {
     const int left = x + kFrameWidth * frame;
@@ -92,12 +98,12 @@ void DrawDayStatistics(DeviceContext& dc, int x, int y, const DaySummaryList& su
   dc.SelectFont(SheetFont(400));
   DrawTextAt(dc, x, y, kDayStatisticsTitle);
   dc.SelectFont(SheetFont(700));
-  DrawTextAt(dc, x, y + 25, kDayStatisticsNameHeading);
-  DrawTextAt(dc, x + kStatisticsFiguresLeft, y + 25, kDayStatisticsHeading);
-  y += 50;
+  DrawTextAt(dc, x, y + kStatisticsHeadingStep, kDayStatisticsNameHeading);
+  DrawTextAt(dc, x + kStatisticsFiguresLeft, y + kStatisticsHeadingStep, kDayStatisticsHeading);
+  y += kStatisticsLinesStep;
   dc.SelectFont(SheetFont(400));
   for (const DayPlayerSummary& summary : summaries) {
-    DrawTextAt(dc, x, y, players.PlayerDisplayName(summary.playerNumber));
+    dc.TextOut(x, y, players.PlayerDisplayName(summary.playerNumber), kStatisticsFiguresLeft - kNameGap);
     DrawTextAt(dc, x + kStatisticsFiguresLeft, y, DaySummaryLine(summary));
     y += kStatisticsLineStep;
   }
@@ -135,6 +141,13 @@ void DrawDayGames(DeviceContext& dc, DayGames& day, const QRect& area, const Pla
   dc.SelectBrush(brush);
   dc.SelectPen(pen);
   dc.SelectFont(font);
+}
+
+// The last line of the statistics ends a line step below its base line.
+int DayGamesHeight(const DayGames& day) {
+  if (day.games.Empty()) return 0;
+  const int statisticsTop = PlaceSheets(day.games, kSheetsTop).endY + kStatisticsGap;
+  return statisticsTop + kStatisticsLinesStep + kStatisticsLineStep * static_cast<int>(day.summaries.Count());
 }
 
 }  // namespace kelvaro

@@ -24,4 +24,8 @@ inline constexpr int kStatisticsGap = 30;
 // totals as they are drawn. The device context's state is put back.
 void DrawDayGames(DeviceContext& dc, DayGames& day, const QRect& area, const PlayerTable& players);
 
+// The height of everything DrawDayGames draws: the sheets and under them
+// the statistics, their heading and one line per player; 0 without games.
+int DayGamesHeight(const DayGames& day);
+
 }  // namespace kelvaro

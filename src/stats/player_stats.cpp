@@ -29,7 +29,7 @@ void Tally(std::array<std::int32_t, 11>& counts, std::int32_t& total, int index)
 
 // a * 100 / b for the shown percentages; the product is formed in 64 bits
 // so that large leagues cannot overflow it.
-double Percent(std::int64_t a, std::int32_t b) { return static_cast<double>(a * 100) / b; }
+Quotient Percent(std::int64_t a, std::int32_t b) { return Quotient{a * 100, b}; }
 
 }  // namespace
 
@@ -80,29 +80,30 @@ PlayerStats CollectPlayerStats(GameTable& games, std::string_view playerNumber, 
   return stats;
 }
 
-double StatRatio(std::int32_t a, std::int32_t b) { return b == 0 ? 0.0 : static_cast<double>(a) / b; }
+Quotient StatRatio(std::int32_t a, std::int32_t b) { return b == 0 ? Quotient{0, 1} : Quotient{a, b}; }
 
-double StatPercent(std::int32_t a, std::int32_t b) { return b == 0 ? 100.0 : Percent(a, b); }
+Quotient StatPercent(std::int32_t a, std::int32_t b) { return b == 0 ? Quotient{100, 1} : Percent(a, b); }
 
-double AveragePoints(const PlayerStats& s) { return StatRatio(s.points, s.games); }
-double StrikeRate(const PlayerStats& s) { return StatPercent(s.strikes, s.strikeChances); }
-double SpareRate(const PlayerStats& s) { return StatPercent(s.spares, s.spareChances); }
-double HcpRate(const PlayerStats& s) { return StatPercent(s.thirdBalls, s.games); }
-double FirstShotPinsPerChance(const PlayerStats& s) { return StatRatio(s.firstShotPins, s.strikeChances); }
-double PinsPerFrame(const PlayerStats& s) { return StatRatio(s.framePins, s.frames); }
-double PinsForSpare(const PlayerStats& s) { return StatRatio(s.sparePins, s.spares); }
-double GutterballRate(const PlayerStats& s) { return StatPercent(s.gutterballs, s.strikeChances + s.spareChances); }
-double GutterFirstRate(const PlayerStats& s) { return StatPercent(s.gutterFirst, s.strikeChances); }
-double GutterSecondRate(const PlayerStats& s) { return StatPercent(s.gutterSecond, s.spareChances); }
+Quotient AveragePoints(const PlayerStats& s) { return StatRatio(s.points, s.games); }
+Quotient StrikeRate(const PlayerStats& s) { return StatPercent(s.strikes, s.strikeChances); }
+Quotient SpareRate(const PlayerStats& s) { return StatPercent(s.spares, s.spareChances); }
+Quotient HcpRate(const PlayerStats& s) { return StatPercent(s.thirdBalls, s.games); }
+Quotient FirstShotPinsPerChance(const PlayerStats& s) { return StatRatio(s.firstShotPins, s.strikeChances); }
+Quotient PinsPerFrame(const PlayerStats& s) { return StatRatio(s.framePins, s.frames); }
+Quotient PinsForSpare(const PlayerStats& s) { return StatRatio(s.sparePins, s.spares); }
+Quotient GutterballRate(const PlayerStats& s) { return StatPercent(s.gutterballs, s.strikeChances + s.spareChances); }
+Quotient GutterFirstRate(const PlayerStats& s) { return StatPercent(s.gutterFirst, s.strikeChances); }
+Quotient GutterSecondRate(const PlayerStats& s) { return StatPercent(s.gutterSecond, s.spareChances); }
 
 std::int16_t ShownMinScore(std::int16_t minScore) { return minScore >= PlayerStats::kNoMinimum ? 0 : minScore; }
 
-double FirstShotChance(const PlayerStats& s, int k) {
-  return s.firstShotTotal == 0 ? 0.0 : Percent(s.firstShotCounts[static_cast<std::size_t>(k)], s.firstShotTotal);
+Quotient FirstShotChance(const PlayerStats& s, int k) {
+  return s.firstShotTotal == 0 ? Quotient{0, 1} : Percent(s.firstShotCounts[static_cast<std::size_t>(k)], s.firstShotTotal);
 }
 
-double SecondShotChance(const PlayerStats& s, int k) {
-  return s.secondShotTotal == 0 ? 0.0 : Percent(s.secondShotCounts[static_cast<std::size_t>(k)], s.secondShotTotal);
+Quotient SecondShotChance(const PlayerStats& s, int k) {
+  return s.secondShotTotal == 0 ? Quotient{0, 1}
+                                : Percent(s.secondShotCounts[static_cast<std::size_t>(k)], s.secondShotTotal);
 }
 
 }  // namespace kelvaro

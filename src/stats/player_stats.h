@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "records/conventions.h"
 #include "records/game_record.h"
 #include "records/game_table.h"
 
@@ -52,27 +53,28 @@ using StatsProgress = std::function<void(std::int32_t games)>;
 // the walk when it is not open.
 PlayerStats CollectPlayerStats(GameTable& games, std::string_view playerNumber, const StatsProgress& progress = {});
 
-// a / b, or 0 when b is 0.
-double StatRatio(std::int32_t a, std::int32_t b);
+// a / b, or 0 when b is 0; exact, so that it is shown rounded on its true
+// value.
+Quotient StatRatio(std::int32_t a, std::int32_t b);
 // a * 100 / b, or 100 when b is 0.
-double StatPercent(std::int32_t a, std::int32_t b);
+Quotient StatPercent(std::int32_t a, std::int32_t b);
 
 // The values shown from the sums.
-double AveragePoints(const PlayerStats& s);
-double StrikeRate(const PlayerStats& s);
-double SpareRate(const PlayerStats& s);
-double HcpRate(const PlayerStats& s);
-double FirstShotPinsPerChance(const PlayerStats& s);
-double PinsPerFrame(const PlayerStats& s);
-double PinsForSpare(const PlayerStats& s);
-double GutterballRate(const PlayerStats& s);
-double GutterFirstRate(const PlayerStats& s);
-double GutterSecondRate(const PlayerStats& s);
+Quotient AveragePoints(const PlayerStats& s);
+Quotient StrikeRate(const PlayerStats& s);
+Quotient SpareRate(const PlayerStats& s);
+Quotient HcpRate(const PlayerStats& s);
+Quotient FirstShotPinsPerChance(const PlayerStats& s);
+Quotient PinsPerFrame(const PlayerStats& s);
+Quotient PinsForSpare(const PlayerStats& s);
+Quotient GutterballRate(const PlayerStats& s);
+Quotient GutterFirstRate(const PlayerStats& s);
+Quotient GutterSecondRate(const PlayerStats& s);
 // The minimum as shown: 0 while no game was added.
 std::int16_t ShownMinScore(std::int16_t minScore);
 // Percent of the tallied first (second) shots that felled k pins (0..10);
 // 0 when no shot was tallied.
-double FirstShotChance(const PlayerStats& s, int k);
-double SecondShotChance(const PlayerStats& s, int k);
+Quotient FirstShotChance(const PlayerStats& s, int k);
+Quotient SecondShotChance(const PlayerStats& s, int k);
 
 }  // namespace kelvaro

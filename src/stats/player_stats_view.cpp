@@ -5,13 +5,13 @@
 namespace kelvaro {
 namespace {
 
-std::string Ratio(double r) { return RealText(r, 2); }
-std::string Rate(double r) { return PercentText(r, 2); }
+std::string Ratio(Quotient r) { return RealText(r, 2); }
+std::string Rate(Quotient r) { return PercentText(r, 2); }
 
 // A chance of a player without games reads "0 %"; one whose shots were
 // never tallied (a second shot of a player who only threw strikes) reads
 // 0.00 like every ratio over nothing.
-std::string Chance(const PlayerStats& s, double chance) {
+std::string Chance(const PlayerStats& s, Quotient chance) {
   return s.games == 0 ? PercentText(0, 0) : RealText(chance, 2);
 }
 

@@ -1,5 +1,7 @@
 #include "stats/top20.h"
 
+#include <optional>
+
 #include "records/conventions.h"
 #include "stats/day_dates.h"
 #include "storage/dbf_format.h"
@@ -11,13 +13,19 @@ GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTa
   OpenedIfClosed gamesOpened(games);
   OpenedIfClosed daysOpened(days);
   DayDates dates(days);
+  // Only the score of each record is read at first: a game scoring below
+  // the 20th of a full list would be inserted after all of them and dropped
+  // at once, so it is neither decoded nor are its names looked up.
+  auto cannotEnter = [&list](std::int16_t score) {
+    return list.Count() == kTop20Count && score < list.Last().game.ScoreValue();
+  };
+  const std::optional<std::size_t> scoreField = games.Layout().FindField("Score");
+  std::string score;
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
-    if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
-    // A game scoring below the 20th of a full list would be inserted after
-    // all of them and dropped at once: its names need not be looked up.
-    if (list.Count() == kTop20Count && game.ScoreValue() < list.Last().game.ScoreValue()) continue;
+    if (scoreField && (!games.ReadFieldAt(index, *scoreField, score) || cannotEnter(TextToInt(score)))) continue;
+    if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag || cannotEnter(game.ScoreValue())) continue;
     std::string dayText = dates.DateOf(game.CompDayNumber());
     list.Insert({game, std::move(dayText), players.PlayerDisplayName(game.PlayerNumber())});
     if (list.Count() > kTop20Count) list.RemoveAt(kTop20Count);

@@ -158,9 +158,29 @@ void RecordLayout::SlotsToImage(const char* slots, char* image) const {
     char* field = image + imageOffsets_[k];
     const std::size_t length = strnlen(slot, width);
     std::memcpy(field, slot, length);
-    AnsiToOemInPlace(std::span<char>(field, length));
+    // As in ImageToSlots: ASCII, which both code pages share, stays as it is.
+    for (std::size_t i = 0; i < length; ++i) {
+      if (static_cast<unsigned char>(field[i]) >= 0x80) field[i] = AnsiToOem(field[i]);
+    }
     std::memset(field + length, ' ', width - length);
   }
+}
+
+bool RecordLayout::SlotsMatchImage(const char* slots, const char* image) const {
+  for (std::size_t k = 0; k < widths_.size(); ++k) {
+    const char* slot = slots + slotOffsets_[k];
+    const char* field = image + imageOffsets_[k];
+    const std::size_t width = widths_[k];
+    std::size_t i = 0;
+    for (; i < width && slot[i] != '\0'; ++i) {
+      const char byte = static_cast<unsigned char>(slot[i]) >= 0x80 ? AnsiToOem(slot[i]) : slot[i];
+      if (field[i] != byte) return false;
+    }
+    for (; i < width; ++i) {
+      if (field[i] != ' ') return false;
+    }
+  }
+  return true;
 }
 
 std::string FieldText(const char* field, std::size_t width) {

@@ -93,6 +93,8 @@ class RecordLayout {
   // slots: SlotLength bytes, every one of them written by ImageToSlots.
   void ImageToSlots(const char* image, char* slots) const;
   void SlotsToImage(const char* slots, char* image) const;
+  // Whether SlotsToImage would write exactly the fields of `image`.
+  bool SlotsMatchImage(const char* slots, const char* image) const;
 
  private:
   std::vector<std::size_t> widths_;

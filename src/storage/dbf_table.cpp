@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "storage/code_page.h"
+#include "storage/file_io.h"
 #include "storage/file_path.h"
 
 namespace kelvaro {
@@ -33,8 +34,6 @@ bool ReadAt(int fd, std::int64_t position, char* data, std::size_t length) {
   }
   return true;
 }
-
-std::string Describe(int error) { return error == 0 ? "the file is shorter than its header says" : std::strerror(error); }
 
 }  // namespace
 
@@ -82,7 +81,18 @@ DbfTable::DbfTable(std::string fileName, const std::vector<DbfField>& fields)
 
 DbfTable::DbfTable(OpenOrCreate, std::string fileName, const std::vector<DbfField>& schema)
     : fileName_(std::move(fileName)), path_(ResolvePath(fileName_)) {
-  if (!FileExists(path_)) {
+  if (const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC); fd >= 0) {
+    ::close(fd);
+  } else {
+    // A table that is there but cannot be opened for writing (read-only)
+    // is refused, not created anew over it.
+    const int error = errno;
+    struct stat status{};
+    if (::stat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+      problem_ = "cannot be written: " + ErrorText(error);
+      refused_ = true;
+      return;
+    }
     InitNew(schema);
     return;
   }
@@ -131,16 +141,22 @@ void DbfTable::InitNew(const std::vector<DbfField>& fields) {
 
   const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    problem_ = std::string("cannot be created: ") + std::strerror(errno);
+    problem_ = "cannot be created: " + ErrorText(errno);
     return;
   }
-  if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-    problem_ = std::string("cannot be written: ") + Describe(errno);
+  const bool written = WriteFile(fd, path_, bytes);
+  const int error = errno;
   ::close(fd);
+  if (!written) {
+    // Half a header would be a damaged table at the next start.
+    problem_ = "cannot be written: " + ErrorText(error);
+    RemoveFile(path_);
+  }
 }
 
 DbfTable::~DbfTable() {
-  if (fd_ >= 0) ::close(fd_);
+  nesting_ = 0;
+  Abandon();
 }
 
 bool DbfTable::OpenFile() {
@@ -213,16 +229,82 @@ void DbfTable::Close() {
     --nesting_;
     return;
   }
-  if (modified_) header_.SetDate(Today());
-  const auto bytes = header_.ToBytes();
-  const bool written = ::pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
-  const int error = errno;
-  ::close(fd_);
+  DbfHeader header = header_;
+  if (modified_) header.SetDate(Today());
+  if (!WriteFileAt(fd_, path_, 0, header.ToBytes())) {
+    const int error = errno;
+    CutBack();
+    CloseFile();
+    Fail("the table header cannot be written", error);
+  }
+  header_ = header;
+  CloseFile();
+}
+
+void DbfTable::Abandon() noexcept {
+  if (!isOpen_) return;
+  if (nesting_ > 0) {
+    --nesting_;
+    return;
+  }
+  CutBack();
+  CloseFile();
+}
+
+void DbfTable::CloseFromDestructor(bool unwinding) noexcept {
+  if (unwinding) {
+    Abandon();
+    return;
+  }
+  try {
+    Close();
+  } catch (...) {
+    // Close has cut off the uncommitted records and closed the file; a
+    // destructor has no one to tell.
+  }
+}
+
+void DbfTable::CloseFile() noexcept {
+  if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   modified_ = false;
   isOpen_ = false;
+  nesting_ = 0;
   windowLength_ = 0;
-  if (!written) Fail("the table header cannot be written", error);
+  beforeAppends_.reset();
+}
+
+TableState DbfTable::State() {
+  if (!isOpen_) Fail("the table is not open", 0);
+  std::optional<TableState> state = ReadTableState(fd_, header_);
+  if (!state) Fail("the table file cannot be read", errno);
+  return *std::move(state);
+}
+
+void DbfTable::Restore(const TableState& state) {
+  header_ = DbfHeader::FromBytes(state.header);
+  const std::size_t cached = static_cast<std::size_t>(std::min(RecordCount(), kCacheCapacity)) * header_.recordLength;
+  if (cache_.size() > cached) cache_.resize(cached);
+  windowLength_ = 0;
+}
+
+bool DbfTable::CutBack() noexcept {
+  if (!beforeAppends_) return true;
+  const TableState state = *std::move(beforeAppends_);
+  beforeAppends_.reset();
+  const bool restored = RestoreTableState(fd_, path_, state);
+  Restore(state);
+  return restored;
+}
+
+void DbfTable::RollBack(const TableState& state) {
+  const int fd = isOpen_ ? fd_ : ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  const bool restored = fd >= 0 && RestoreTableState(fd, path_, state);
+  const int error = errno;
+  if (!isOpen_ && fd >= 0) ::close(fd);
+  Restore(state);
+  CloseFile();
+  if (!restored) Fail("the table file cannot be put back as it was", error);
 }
 
 void DbfTable::LoadCache() {
@@ -288,7 +370,11 @@ void DbfTable::ReadExactly(std::int64_t position, char* data, std::size_t length
 }
 
 void DbfTable::WriteAt(std::int64_t position, const char* data, std::size_t length) {
-  if (::pwrite(fd_, data, length, position) != static_cast<ssize_t>(length)) Fail("the table file cannot be written", errno);
+  if (!WriteFileAt(fd_, path_, position, {data, length})) {
+    const int error = errno;
+    CutBack();
+    Fail("the table file cannot be written", error);
+  }
   // Keep the read window in step with the file.
   const std::int64_t from = std::max(position, windowStart_);
   const std::int64_t to = std::min(position + static_cast<std::int64_t>(length),
@@ -297,7 +383,7 @@ void DbfTable::WriteAt(std::int64_t position, const char* data, std::size_t leng
 }
 
 void DbfTable::Fail(const std::string& what, int error) const {
-  throw TableError(fileName_ + ": " + what + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : ""));
+  throw TableError(fileName_ + ": " + what + (error != 0 ? " (" + ErrorText(error) + ")" : ""));
 }
 
 bool DbfTable::ReadRecord(std::int32_t index, std::span<char> buffer, char& deletedFlag) {
@@ -319,12 +405,15 @@ bool DbfTable::ReadDeletedFlag(std::int32_t index, char& deletedFlag) {
 }
 
 bool DbfTable::ReadField(std::int32_t index, std::string_view fieldName, std::string& text) {
-  if (!isOpen_ || index < 0 || index >= RecordCount()) return false;
+  const auto field = layout_.FindField(fieldName);
+  return field && ReadFieldAt(index, *field, text);
+}
+
+bool DbfTable::ReadFieldAt(std::int32_t index, std::size_t field, std::string& text) {
+  if (!isOpen_ || index < 0 || index >= RecordCount() || field >= fields_.size()) return false;
   const char* image = Image(index);
   if (image == nullptr || image[0] == kDbfDeletedFlag) return false;
-  const auto field = layout_.FindField(fieldName);
-  if (!field) return false;
-  text = FieldText(image + 1 + layout_.ImageOffset(*field), layout_.Width(*field));
+  text = FieldText(image + 1 + layout_.ImageOffset(field), layout_.Width(field));
   return true;
 }
 
@@ -359,10 +448,17 @@ void DbfTable::AppendRecord(std::span<const char> buffer) {
   std::vector<char> bytes(length + 1, ' ');
   layout_.SlotsToImage(buffer.data(), bytes.data() + 1);
   bytes[length] = kDbfEndOfFile;
+  if (!beforeAppends_) beforeAppends_ = State();
   WriteAt(RecordPosition(index), bytes.data(), bytes.size());
   header_.recordCount += 1;
   modified_ = true;
   if (index < kCacheCapacity && CachedCount() == index) cache_.insert(cache_.end(), bytes.begin(), bytes.end() - 1);
+}
+
+bool DbfTable::HoldsRecord(std::int32_t index, std::span<const char> buffer) {
+  if (!isOpen_ || index < 0 || index >= RecordCount() || buffer.size() < SlotLength()) return false;
+  const char* image = Image(index);
+  return image != nullptr && image[0] == kDbfActiveFlag && layout_.SlotsMatchImage(buffer.data(), image + 1);
 }
 
 void DbfTable::UpdateRecord(std::int32_t index, std::span<const char> buffer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "storage/dbf_format.h"
+#include "storage/table_state.h"
 
 namespace kelvaro {
 
@@ -24,7 +26,10 @@ class TableError : public std::runtime_error {
 // they pass in and out in the slot layout (see RecordLayout). Every read and
 // search needs the table open: callers bracket their work with Open (or
 // OpenForWrite before a change) and Close; openings nest, and the outermost
-// Close writes the header back.
+// Close writes the header back, which commits the records appended since
+// the outermost Open. Until then they are not part of the table: a failed
+// write, Abandon or the destructor cuts them off again, so that the file
+// always ends as a valid table does.
 class DbfTable {
  public:
   static constexpr std::int32_t kCacheCapacity = 16000;
@@ -34,11 +39,13 @@ class DbfTable {
   // (see Problem). Throws TableError when the records cannot be loaded.
   explicit DbfTable(std::string fileName);
   // Creates (or truncates) the file with these fields and no records.
+  // A file that cannot be written whole is removed again (see Problem).
   DbfTable(std::string fileName, const std::vector<DbfField>& fields);
   // Over the file when it exists and can be opened for reading and writing
   // (FileExists), else creating it with the schema.
   struct OpenOrCreate {};
   DbfTable(OpenOrCreate, std::string fileName, const std::vector<DbfField>& schema);
+  // Abandons an opening that was not closed (see Abandon).
   virtual ~DbfTable();
 
   DbfTable(const DbfTable&) = delete;
@@ -49,7 +56,27 @@ class DbfTable {
   // open). When the file cannot be opened for writing it throws TableError,
   // so that no change is ever dropped in silence.
   void OpenForWrite();
+  // Ends an opening; the outermost writes the header back. Throws TableError
+  // when the header cannot be written, after cutting off the records
+  // appended since the outermost Open and closing the file.
   void Close();
+  // Ends an opening without committing it, and never throws: the outermost
+  // cuts off the records appended since the outermost Open and closes the
+  // file without writing its header. For work that failed.
+  void Abandon() noexcept;
+  // Ends an opening from a guard's destructor, never throwing: as Close when
+  // the guarded work ended normally, as Abandon while an exception unwinds
+  // or when the header cannot be written.
+  void CloseFromDestructor(bool unwinding) noexcept;
+
+  // The state of the file now (the table must be open), to be put back with
+  // RollBack. Throws TableError when the file cannot be read.
+  TableState State();
+  // Puts the file back to `state`, taken with State() before records were
+  // appended, and the table with it (record count, cache); the table is
+  // closed afterwards whatever its nesting. Throws TableError when the file
+  // cannot be put back.
+  void RollBack(const TableState& state);
   bool IsOpen() const { return isOpen_; }
   std::int32_t RecordCount() const { return static_cast<std::int32_t>(header_.recordCount); }
 
@@ -57,6 +84,8 @@ class DbfTable {
   // validate), or the empty text when it can.
   const std::string& Problem() const { return problem_; }
   const std::string& FileName() const { return fileName_; }
+  // The file's path as found on this system (see ResolvePath).
+  const std::string& Path() const { return path_; }
   const std::vector<DbfField>& Fields() const { return fields_; }
   const RecordLayout& Layout() const { return layout_; }
   // Bytes of one record in the slot layout.
@@ -70,12 +99,23 @@ class DbfTable {
   bool ReadDeletedFlag(std::int32_t index, char& deletedFlag);
   // The text of one field of an active record.
   virtual bool ReadField(std::int32_t index, std::string_view fieldName, std::string& text);
+  // The same for the field with this ordinal (see Layout().FindField), for
+  // walks over many records that need one field of each.
+  bool ReadFieldAt(std::int32_t index, std::size_t field, std::string& text);
   // The text of one field straight from the file, deleted records included.
   virtual bool ReadFieldFromFile(std::int32_t index, std::string_view fieldName, std::string& text);
   virtual void DeleteRecord(std::int32_t index);
   virtual void UndeleteRecord(std::int32_t index);
   virtual void AppendRecord(std::span<const char> buffer);
   virtual void UpdateRecord(std::int32_t index, std::span<const char> buffer);
+  // Whether record `index` of the file is already what UpdateRecord would
+  // write there from `buffer`, so that the write would change nothing.
+  bool HoldsRecord(std::int32_t index, std::span<const char> buffer);
+  // Counts as a change without one: the outermost Close puts today's date
+  // into the header, as after a write.
+  void MarkChanged() {
+    if (isOpen_) modified_ = true;
+  }
   // The first active record from index 0 whose field equals value exactly.
   virtual bool FindFirst(std::string_view fieldName, std::string_view value, std::int32_t& index);
   // The same, starting at the record `index` (included).
@@ -98,6 +138,11 @@ class DbfTable {
   void ReadExactly(std::int64_t position, char* data, std::size_t length, const char* what);
   void WriteAt(std::int64_t position, const char* data, std::size_t length);
   void WriteFlag(std::int32_t index, char flag);
+  // Puts the file and the table back as they were before the first append
+  // of this opening; false when the file could not be put back.
+  bool CutBack() noexcept;
+  void Restore(const TableState& state);
+  void CloseFile() noexcept;
   [[noreturn]] void Fail(const std::string& what, int error) const;
 
   std::string fileName_;
@@ -111,6 +156,8 @@ class DbfTable {
   int nesting_ = 0;
   std::string problem_;
   bool refused_ = false;  // the file is not of the expected layout
+  // The file before the first append of the current opening.
+  std::optional<TableState> beforeAppends_;
   // Images of the records 0 .. CachedCount() - 1, record length bytes each.
   std::vector<char> cache_;
   // A window of the file beyond the cache, read in large blocks so that

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/transfer_file.h"
+#include "records/slot_text.h"
 #include "cli_league.h"
 
 namespace kelvaro::testing {
@@ -24,6 +25,30 @@ TEST_F(ChangeCommands, ValidateCorrectsTheWrongScoresAndTellsHowMany) {
   EXPECT_EQ(score, "90");
   games.Close();
   EXPECT_EQ(RunTool({"validate"}).Lines(), (Lines{"Database validated", "0 Score(s) corrected"}));
+}
+
+// Dates that no calendar has, written by an old installation, are read as
+// they are and left alone by the validation.
+TEST_F(ChangeCommands, ImpossibleStoredDatesAreReadAsTheyAreAndValidationKeepsThem) {
+  league.AddPlayer("95010005", "Eva", "Moser");
+  PlayerEntry eva = *league.players.FindPlayerEntry("95010005");
+  eva.born = "31.02.1980";
+  league.players.UpdatePlayer(3, eva);
+  league.AddDay("95030003", "99.99.1995");
+  AddGame(kSpares, "95010005", "95030003", "1");
+
+  PlayerTable players;
+  CompDayTable days;
+  EXPECT_EQ(players.FindPlayerEntry("95010005")->born, "31.02.1980");
+  EXPECT_EQ(days.CompDayDate("95030003"), "99.99.1995");
+
+  const std::vector<std::vector<char>> before = TableBytes();
+  const ToolResult validated = RunTool({"validate"});
+  EXPECT_EQ(validated.exitCode, 0) << validated.err;
+  const std::vector<std::vector<char>> after = TableBytes();
+  EXPECT_EQ(after[0], before[0]) << "PLAYER.DBF byte for byte";
+  EXPECT_EQ(after[1], before[1]) << "COMPDAY.DBF byte for byte";
+  EXPECT_EQ(RunTool({"day", "95030003"}).exitCode, 0);
 }
 
 TEST_F(ChangeCommands, ExportWritesTheDaysIntoAFileNamedByTheLowestNumber) {
@@ -93,12 +118,24 @@ void CutExport(const std::filesystem::path& file) {
   WriteFileBytes(file, bytes);
 }
 
+// An export of day 95030001 whose date the file then holds as `stored`.
+void ExportWithTheDate(const std::filesystem::path& file, const char* stored) {
+  ASSERT_EQ(RunTool({"export", "95030001"}).exitCode, 0);
+  std::optional<TransferContents> contents = ReadTransferFile("95030001.kvf");
+  ASSERT_TRUE(contents);
+  SetSlotText(contents->days[0].bytes, CompDayItem::kDate, 9, stored);
+  ASSERT_TRUE(WriteTransferFile(file, *contents));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportOfABadFile,
     ::testing::Values(BadFile{"Missing", [](const std::filesystem::path&) {}},
                       BadFile{"Empty", [](const std::filesystem::path& f) { WriteFileBytes(f, {}); }},
                       BadFile{"Text", [](const std::filesystem::path& f) { WriteFileBytes(f, {'n', 'o', '\n'}); }},
-                      BadFile{"CutShort", CutExport}),
+                      BadFile{"CutShort", CutExport},
+                      BadFile{"DayOf31February", [](const std::filesystem::path& f) { ExportWithTheDate(f, "19950231"); }},
+                      BadFile{"DayOfAShortDate", [](const std::filesystem::path& f) { ExportWithTheDate(f, "1.3.2024"); }},
+                      BadFile{"DayWithoutADate", [](const std::filesystem::path& f) { ExportWithTheDate(f, ""); }}),
     [](const ::testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 }  // namespace

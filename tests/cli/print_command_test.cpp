@@ -2,7 +2,6 @@
 // window, read back with pdftotext and pdfinfo.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,46 +9,21 @@
 #include <string>
 
 #include "cli_league.h"
+#include "pdf_files.h"
 
 namespace kelvaro::testing {
 namespace {
 
-// What a program printed, or an empty text when it could not run.
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text;
-}
-
 // The text of the file (all pages, or page `page`) with every run of blanks
 // made one blank, so that lines can be found whatever the layout's spacing.
 std::string PdfText(const std::string& file, int page = 0) {
-  const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-  std::string text = Output("pdftotext -layout" + pages + " '" + file + "' - 2>/dev/null");
   std::string simple;
-  for (char c : text) {
+  for (char c : PdfLayoutText(file, page)) {
     const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\f';
     if (blank && (simple.empty() || simple.back() == ' ')) continue;
     simple += blank ? ' ' : c;
   }
   return simple;
-}
-
-std::string PdfInfo(const std::string& file, const std::string& key) {
-  const std::string info = Output("pdfinfo '" + file + "' 2>/dev/null");
-  const std::size_t at = info.find(key + ":");
-  if (at == std::string::npos) return {};
-  std::size_t start = info.find_first_not_of(' ', at + key.size() + 1);
-  return info.substr(start, info.find('\n', start) - start);
-}
-
-int PdfPages(const std::string& file) {
-  const std::string pages = PdfInfo(file, "Pages");
-  return pages.empty() ? -1 : std::stoi(pages);
 }
 
 // The yellow pixels of the first page rendered at 30 dpi (pdftoppm's

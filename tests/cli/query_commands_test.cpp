@@ -120,6 +120,19 @@ TEST_F(QueryCommands, DayListsTheGamesByRoundAndScoreThenThePlayersByAverage) {
             }));
 }
 
+// A round is shown as its number (" 2", as other tools write it, is 2),
+// with rounds in the order of their numbers; a text that names no round
+// is shown as stored, after the rounds.
+TEST_F(QueryCommands, DayShowsTheRoundsByNumber) {
+  for (const char* round : {"10", " 2", "AB", "01"}) AddGame(kEightOne, "95010001", "95030002", round);
+  std::vector<std::string> rounds;
+  for (const std::string& line : Succeeding({"day", "95030002"})) {
+    if (line.empty()) break;
+    rounds.push_back(line.substr(0, line.find('\t')));
+  }
+  EXPECT_EQ(rounds, (std::vector<std::string>{"1", "1", "01", "2", "10", "AB"}));
+}
+
 TEST_F(QueryCommands, DayOfAPlayerNotInThePlayerListShowsAnEmptyName) {
   AddGame(kEightOne, "95019999", "95030002", "2");
   const Lines lines = Succeeding({"day", "95030002"});

@@ -14,13 +14,20 @@ namespace {
 
 using testing::GameScoring;
 
+// The forms a round is stored in: with the leading zero an old
+// installation may have typed, as the game dialog stores it, right-aligned
+// as other dBase tools write numbers.
+std::string ZeroPadded(int round) { return TwoDigits(round); }
+std::string Plain(int round) { return std::to_string(round); }
+std::string RightAligned(int round) { return round < 10 ? " " + Plain(round) : Plain(round); }
+
 // A day of rounds of the given sizes, every game of its own player (so that
 // the summaries are as many as the largest round), scores falling.
-GameRecordList DayOfRounds(const std::vector<int>& roundSizes) {
+GameRecordList DayOfRounds(const std::vector<int>& roundSizes, std::string (*roundText)(int) = ZeroPadded) {
   GameRecordList games(GameRecordOrder::ByRoundScore);
   for (std::size_t r = 0; r < roundSizes.size(); ++r) {
     for (int g = 0; g < roundSizes[r]; ++g) {
-      GameRecord game = GameScoring(200 - g, "9403" + std::to_string(1000 + g), "95030001", TwoDigits(static_cast<int>(r + 1)));
+      GameRecord game = GameScoring(200 - g, "9403" + std::to_string(1000 + g), "95030001", roundText(static_cast<int>(r + 1)));
       game.SetGameNumber(std::to_string(r + 1) + "-" + std::to_string(g + 1));
       games.Insert(game);
     }
@@ -65,6 +72,20 @@ TEST(PlanCompDayPages, TenRoundsOfFourTakeFiveRoundsAPage) {
   EXPECT_EQ(always[2].pageNumber, 3);
 }
 
+// Round 10 after round 9 whatever the form of the stored rounds, so that
+// page 2 holds rounds 6 to 10.
+TEST(PlanCompDayPages, TenRoundsGoByNumberInEveryStoredForm) {
+  for (auto* roundText : {ZeroPadded, Plain, RightAligned}) {
+    const std::vector<CompDayPage> pages = PlanCompDayPages(DayOfRounds(std::vector<int>(10, 4), roundText), 4,
+                                                            PageFormat{}, false);
+    ASSERT_EQ(GamesPerPage(pages), (Counts{20, 20})) << roundText(1);
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(pages[0].games[i].Round(), roundText(1 + i / 4));
+      EXPECT_EQ(pages[1].games[i].Round(), roundText(6 + i / 4));
+    }
+  }
+}
+
 TEST(PlanCompDayPages, TwoSmallRoundsLeaveRoomForTheStatistics) {
   // y after the rounds = 39 + 2 × (27 + 8) = 109; 109 + 36 ≤ 275.
   for (bool statisticsAlways : {false, true}) {
@@ -86,11 +107,16 @@ TEST(PlanCompDayPages, TheStatisticsNeedTheirRoomBelowTheLastRound) {
   EXPECT_EQ(GamesPerPage(PlanCompDayPages(DayOfRounds({3}), 3, format, true)), (Counts{3, 0}));
 }
 
-TEST(PlanCompDayPages, OnceDroppedTheStatisticsStayDropped) {
-  // Page 1 is closed without room below its rounds; page 2 has plenty.
-  const std::vector<CompDayPage> pages = PlanCompDayPages(DayOfRounds({24, 8, 1}), 2, PageFormat{}, false);
-  EXPECT_EQ(GamesPerPage(pages), (Counts{24, 9}));
-  EXPECT_EQ(StatisticsShown(pages), (std::vector<bool>{false, false}));
+TEST(PlanCompDayPages, TheLastPageShowsTheStatisticsWhenTheyFitThere) {
+  // Page 1 is closed without room below its rounds; page 2 has plenty:
+  // from y = 19 two rounds end at 19 + 72 + 8 + 9 + 8 = 116, and the
+  // statistics of 2 players need 31 mm.
+  for (bool statisticsAlways : {false, true}) {
+    const std::vector<CompDayPage> pages = PlanCompDayPages(DayOfRounds({24, 8, 1}), 2, PageFormat{}, statisticsAlways);
+    EXPECT_EQ(GamesPerPage(pages), (Counts{24, 9}));
+    EXPECT_EQ(StatisticsShown(pages).back(), true);
+    EXPECT_EQ(StatisticsShown(pages).front(), statisticsAlways);
+  }
 }
 
 struct RoundCase {

@@ -204,7 +204,8 @@ TEST(ComposeCompDayPage, ContinuationPagesStartBelowThePageLineWithOrdinalOne) {
   EXPECT_EQ(second.marks[1], CoarseMark::Line(61, 55, 601, 55)) << "the first round header right below the page line";
   ExpectText(second, "01", 71, 65, MarkFont{"Times New Roman", 400, 11}, 30);
   ExpectText(second, "05", 71, 65 + 4 * (40 + 3 * 29 + 15), MarkFont{"Times New Roman", 400, 11}, 30);
-  EXPECT_EQ(TextMark(second, "And here are the statistics... "), nullptr) << "no room on the last page";
+  // Page 2 ends at 239 mm; the one player's statistics need 26 mm more.
+  EXPECT_NE(TextMark(second, "And here are the statistics... "), nullptr) << "room on the last page";
 }
 
 TEST(ComposeCompDayPage, ASplitRoundNumbersItsSheetsOnTheNextPage) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "records/conventions.h"
 #include "temp_dir.h"
 
@@ -29,7 +31,8 @@ TEST(Conventions, NumbersAndTexts) {
   const struct {
     const char* text;
     int value;
-  } ints[] = {{"12 ", 0}, {" 12", 12}, {"", 0}, {"   ", 0}, {"300", 300}, {"-5", -5}, {"1a", 0}, {"99999", 32767}};
+  } ints[] = {{"12 ", 0}, {" 12", 12}, {"", 0}, {"   ", 0}, {"300", 300}, {"-5", 0}, {"+9", 0},
+                {" +9", 0}, {"1a", 0}, {"99999", 32767}, {"32767", 32767}, {"32768", 32767}, {"070", 70}};
   for (const auto& c : ints) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
 
   const struct {
@@ -51,6 +54,52 @@ TEST(Conventions, NumbersAndTexts) {
   EXPECT_FALSE(TextMatches("xy", "x"));
 }
 
+// Halves round away from zero, as a person rounding by hand does; a real
+// is taken as the shortest decimal that reads back as it.
+TEST(Conventions, FormatRealRoundsHalvesAwayFromZero) {
+  const struct {
+    double r;
+    int width, decimals;
+    const char* text;
+  } cases[] = {
+      {1201.0 / 8, 0, 2, "150.13"},  {1901.0 / 8, 5, 2, "237.63"}, {1001.0 / 40, 7, 2, "  25.03"},
+      {2.675, 0, 2, "2.68"},         {0.5, 0, 0, "1"},             {2.5, 0, 0, "3"},
+      {-2.5, 0, 0, "-3"},            {12.25, 0, 1, "12.3"},        {9.995, 6, 2, " 10.00"},
+      {999.5, 0, 0, "1000"},         {150.124, 0, 2, "150.12"},    {0.1 + 0.2, 0, 2, "0.30"},
+      {-0.004, 0, 2, "0.00"},        {-0.005, 0, 2, "-0.01"},      {-0.0, 0, 1, "0.0"},
+      {1e20, 0, 0, "100000000000000000000"}, {1e-10, 0, 3, "0.000"}, {7.0, 0, 3, "7.000"},
+      {158.4, 7, 2, " 158.40"},      {35.7142857, 0, 2, "35.71"},  {123.0, 2, 0, "123"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatReal(c.r, c.width, c.decimals), c.text) << c.r << " with " << c.decimals << " decimals";
+  }
+}
+
+// A quotient of counts is rounded on its exact value.
+TEST(Conventions, FormatRealOfAQuotientRoundsItsExactValue) {
+  const struct {
+    Quotient q;
+    int width, decimals;
+    const char* text;
+  } cases[] = {
+      {{1201, 8}, 0, 2, "150.13"},     {{1901, 8}, 5, 2, "237.63"},  {{1001, 40}, 0, 2, "25.03"},
+      {{1225, 100}, 0, 1, "12.3"},     {{-1225, 100}, 0, 1, "-12.3"}, {{1225, -100}, 0, 1, "-12.3"},
+      {{-4, 100}, 0, 1, "0.0"},        {{-5, 100}, 0, 1, "-0.1"},    {{2, 3}, 0, 2, "0.67"},
+      {{1, 3}, 6, 2, "  0.33"},        {{5, 2}, 0, 0, "3"},          {{1999, 2}, 0, 0, "1000"},
+      {{1, 8}, 0, 5, "0.12500"},       {{7, 0}, 5, 2, " 0.00"},      {{0, 5}, 0, 2, "0.00"},
+      {{100, 1}, 0, 2, "100.00"},      {{INT64_MIN, 1}, 0, 0, "-9223372036854775808"},
+      {{1, INT64_MIN}, 0, 2, "0.00"},  {{INT64_MAX, INT64_MAX - 1}, 0, 3, "1.000"},
+      {{99995, 1000}, 0, 2, "100.00"}, {{99994, 1000}, 0, 2, "99.99"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatReal(c.q, c.width, c.decimals), c.text) << c.q.numerator << "/" << c.q.denominator;
+  }
+  EXPECT_EQ(RealText(Quotient{1001, 40}, 2), "25.03");
+  EXPECT_EQ(PercentText(Quotient{100, 8}, 2), "12.50 %");
+  EXPECT_DOUBLE_EQ((Quotient{1001, 40}), 25.025);
+  EXPECT_DOUBLE_EQ((Quotient{3, 0}), 0.0);
+}
+
 TEST(Conventions, ScoreInRangeFillsEmptyBounds) {
   std::string min, max;
   EXPECT_TRUE(ScoreInRange(min, max, "300"));
@@ -69,6 +118,10 @@ TEST(Conventions, Dates) {
   EXPECT_EQ(StoredToDate("19940305"), "05.03.1994");
   EXPECT_EQ(StoredToDate(""), "");
   EXPECT_EQ(StoredToDate("1994"), "");
+  EXPECT_EQ(StoredToDate("00000000"), "") << "the empty date as GDAL writes it";
+  EXPECT_EQ(StoredToDate("0000 000"), "");
+  EXPECT_EQ(StoredToDate("19800231"), "31.02.1980") << "an impossible date is read as it is";
+  EXPECT_EQ(StoredToDate("00001231"), "31.12.0000");
   EXPECT_EQ(YearBefore("29.02.1996"), "29.02.1995");
   EXPECT_EQ(CompareDates("31.12.1993", "01.01.1994"), -1);
   EXPECT_EQ(CompareDates("01.01.1994", "01.01.1994"), 0);

@@ -101,10 +101,54 @@ TEST(MakeRatePie, QuarterAndHalf) {
   const RatePie pie = MakeRatePie({320, 345}, s);
   EXPECT_EQ(pie.strikeText, "25.00");
   EXPECT_EQ(pie.spareText, "50.00");
-  EXPECT_EQ(pie.strikeEnd, (PixelPoint{270, 345})) << "a quarter counter-clockwise from 12 o'clock: 9 o'clock";
-  EXPECT_EQ(pie.spareEnd, (PixelPoint{370, 345})) << "three quarters: 3 o'clock";
-  EXPECT_EQ(pie.strikeTextAt, (PixelPoint{320, 292}));
-  EXPECT_EQ(pie.spareTextAt, (PixelPoint{395, 345}));
+  EXPECT_EQ(pie.strikeCover, SliceCover::Part);
+  EXPECT_EQ(pie.spareCover, SliceCover::Part);
+  EXPECT_EQ(pie.strikeEnd, (PixelPoint{270, 345})) << "a quarter of the ring from 12 o'clock: 9 o'clock";
+  EXPECT_EQ(pie.spareEnd, (PixelPoint{320, 375})) << "half of the inner disc: 6 o'clock";
+  EXPECT_EQ(pie.strikeTextAt, (PixelPoint{320, 292})) << "above the pie";
+  EXPECT_EQ(pie.spareTextAt, (PixelPoint{320, 411})) << "below it";
+}
+
+// Each rate is a share of its own circle: 10 strikes in 17 chances and 6
+// spares in 7 together exceed the whole, and each slice still shows its
+// own rate.
+TEST(MakeRatePie, RatesAddingUpToMoreThanTheWhole) {
+  DayPlayerSummary s;
+  s.strikes = 10;
+  s.strikeChances = 17;
+  s.spares = 6;
+  s.spareChances = 7;
+  const RatePie pie = MakeRatePie({120, 345}, s);
+  EXPECT_EQ(pie.strikeText, "58.82");
+  EXPECT_EQ(pie.spareText, "85.71");
+  EXPECT_EQ(pie.strikeCover, SliceCover::Part);
+  EXPECT_EQ(pie.spareCover, SliceCover::Part);
+  // 58.82 % of a turn counter-clockwise ends right of 6 o'clock, low on the
+  // right; 85.71 % ends up right of 12 o'clock.
+  EXPECT_GT(pie.strikeEnd.x, 120);
+  EXPECT_GT(pie.strikeEnd.y, 345 + 40);
+  EXPECT_GT(pie.spareEnd.x, 120);
+  EXPECT_LT(pie.spareEnd.y, 345 - 15);
+}
+
+TEST(MakeRatePie, NoneWholeAndTooThinToShow) {
+  DayPlayerSummary s;
+  s.strikeChances = 10;
+  s.spares = 5;
+  s.spareChances = 5;
+  RatePie pie = MakeRatePie({120, 345}, s);
+  EXPECT_EQ(pie.strikeCover, SliceCover::None);
+  EXPECT_EQ(pie.spareCover, SliceCover::Whole);
+  EXPECT_EQ(pie.strikeText, "0.00");
+  EXPECT_EQ(pie.spareText, "100.00");
+  // One in 1000: its end rounds onto its start, which would draw the whole
+  // circle.
+  s.strikes = 1;
+  s.strikeChances = 1000;
+  pie = MakeRatePie({120, 345}, s);
+  EXPECT_EQ(pie.strikeEnd, (PixelPoint{120, 295}));
+  EXPECT_EQ(pie.strikeCover, SliceCover::None);
+  EXPECT_EQ(pie.strikeText, "0.10");
 }
 
 TEST(LayOutDayChartPage, PlayerWithoutEarlierGames) {

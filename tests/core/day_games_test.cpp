@@ -39,7 +39,6 @@ TEST(LoadDayGames, ByRoundAndScoreWithTheDaysSummaries) {
   EXPECT_FALSE(games.IsOpen());
   EXPECT_EQ(Numbers(day.games), (std::vector<std::string>{"r1", "r2high", "r2low"}));
   EXPECT_EQ(day.highestRound, 2);
-  EXPECT_EQ(day.scrollRange, (2 * 3 + 2 + 18) / 6);
   ASSERT_EQ(day.summaries.Count(), 2u);
   EXPECT_EQ(day.summaries[0].playerNumber, "94030002");
   EXPECT_DOUBLE_EQ(day.summaries[0].average, 190.0);
@@ -54,7 +53,6 @@ TEST(LoadDayGames, DayWithoutGames) {
   const DayGames day = LoadDayGames(games, "95030001");
   EXPECT_TRUE(day.games.Empty());
   EXPECT_EQ(day.highestRound, 1);
-  EXPECT_EQ(day.scrollRange, 3);
   EXPECT_TRUE(day.summaries.Empty());
   EXPECT_TRUE(PlaceSheets(day.games, 15).sheets.empty());
 }
@@ -88,6 +86,49 @@ TEST(PlaceSheets, RoundsOneTwoTwo) {
   EXPECT_FALSE(layout.sheets[2].HasRoundHeader());
   EXPECT_EQ(layout.endY, 15 + 40 + 15 + 40 + 29);
   EXPECT_EQ(games[1].ScoreValue(), 190) << "the higher score first in its round";
+}
+
+// Rounds go by number: round 10 comes last under the tenth header, and a
+// right-aligned " 3" (as other tools write the numeric field) is round 3.
+TEST(LoadDayGames, TenRoundsGoByNumber) {
+  TempDir dir;
+  GameTable games;
+  for (int round = 1; round <= 10; ++round) {
+    const std::string text = round == 3 ? " 3" : std::to_string(round);
+    Add(games, "a" + std::to_string(round), 100 + round, text, "94030001");
+    Add(games, "b" + std::to_string(round), 200 + round, std::to_string(round), "94030002");
+  }
+  const DayGames day = LoadDayGames(games, "95030001");
+  std::vector<std::string> expected;
+  for (int round = 1; round <= 10; ++round) {
+    expected.push_back("b" + std::to_string(round));
+    expected.push_back("a" + std::to_string(round));
+  }
+  EXPECT_EQ(Numbers(day.games), expected);
+  EXPECT_EQ(day.highestRound, 10);
+  const SheetLayout layout = PlaceSheets(day.games, 15);
+  ASSERT_EQ(layout.sheets.size(), 20u);
+  for (std::size_t i = 0; i < 20; ++i) {
+    EXPECT_EQ(layout.sheets[i].roundOrdinal, static_cast<int>(i / 2 + 1)) << day.games[i].GameNumber();
+    EXPECT_EQ(layout.sheets[i].position, static_cast<int>(i % 2 + 1)) << day.games[i].GameNumber();
+  }
+}
+
+// An old installation took any two characters: "01" is no round, shown
+// as a group of its own beside round 1; texts that are no number come last.
+TEST(LoadDayGames, TextsThatNameNoRoundAreGroupsOfTheirOwn) {
+  TempDir dir;
+  GameTable games;
+  Add(games, "AB", 150, "AB");
+  Add(games, "01", 160, "01");
+  Add(games, "2", 170, "2");
+  Add(games, "1", 180, "1");
+  const DayGames day = LoadDayGames(games, "95030001");
+  EXPECT_EQ(Numbers(day.games), (std::vector<std::string>{"1", "01", "2", "AB"}));
+  EXPECT_EQ(day.highestRound, 2);
+  const SheetLayout layout = PlaceSheets(day.games, 15);
+  ASSERT_EQ(layout.sheets.size(), 4u);
+  EXPECT_EQ(layout.sheets[3].roundOrdinal, 4);
 }
 
 TEST(SheetIsVisible, WithinOneScrollUnitOfThePaintedArea) {

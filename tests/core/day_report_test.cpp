@@ -65,7 +65,7 @@ PrintItem Times(int x, int y, int height, int flags, int align, const std::strin
   return PrintItem::Make(x, y, height, flags, align, "Times New Roman", text);
 }
 
-PrintItem Rule(int y) { return PrintItem::Make(200, y, 0, 0, 1920, "", "***LINE***"); }
+PrintItem Rule(int y) { return PrintItem::Line(200, y, 1920); }
 
 DayPlayerSummary Summary(const std::string& number, int games, int points) {
   DayPlayerSummary s;

@@ -57,6 +57,12 @@ TEST(DaySummaryLine, Columns) {
   EXPECT_EQ(DaySummaryLine(summary), " 197.00   212   182  13 ( 56.52%)    6 ( 66.67%)  ");
 }
 
+TEST(DaySummaryLine, HalvesRoundUp) {
+  DayPlayerSummary summary{.playerNumber = "94030001", .games = 8, .points = 1201, .maxScore = 170, .minScore = 140,
+                           .average = 1201.0 / 8, .strikes = 1001, .spares = 1, .strikeChances = 4000, .spareChances = 8};
+  EXPECT_EQ(DaySummaryLine(summary), " 150.13   170   140 1001 ( 25.03%)    1 ( 12.50%)  ");
+}
+
 TEST(DaySummaryLine, ZeroChancesCountAsOneAndNoMinimumAsZero) {
   DayPlayerSummary strikes{.playerNumber = "94030001"};
   AddGameToDaySummary(strikes, GameOf(Frames("X ", 9) + "XXX", "94030001"));

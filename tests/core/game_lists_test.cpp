@@ -47,15 +47,16 @@ TEST(GameItemList, ByScoreThenEarlierDay) {
       << "an earlier day first; among equals the one inserted last first";
 }
 
-TEST(GameItemList, ByDateThenSmallerRoundText) {
+TEST(GameItemList, ByDateThenEarlierRound) {
   GameItemList list(GameItemOrder::ByDate);
   list.Insert(Item(1, 100, "05.03.1995", "2"));
   list.Insert(Item(2, 100, "12.03.1995", "1"));
   list.Insert(Item(3, 100, "05.03.1995", "1"));
   list.Insert(Item(4, 100, "05.03.1995", "2"));
   list.Insert(Item(5, 100, "05.03.1995", "10"));
-  EXPECT_EQ(Numbers(list), (std::vector<std::string>{"2", "3", "5", "4", "1"}))
-      << "round texts compare byte by byte: 1 < 10 < 2";
+  list.Insert(Item(6, 100, "05.03.1995", " 2"));
+  EXPECT_EQ(Numbers(list), (std::vector<std::string>{"2", "3", "6", "4", "1", "5"}))
+      << "rounds by number: 1 < 2 = \" 2\" < 10";
 }
 
 TEST(GameRecordList, ByScore) {

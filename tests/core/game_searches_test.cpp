@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,47 @@ TEST(WalkGames, VisitsTheActiveGamesOfEachKindInRecordOrder) {
   // The walk leaves the tables as it found them.
   EXPECT_FALSE(league.games.IsOpen());
   EXPECT_FALSE(league.days.IsOpen());
+}
+
+// The list shows round 3 as "03": typing that, or " 3", finds it, in the
+// game browser (dialog 1009) and in the game list (dialog 1014).
+TEST(GameSearch, ARoundTypedWithALeadingZeroOrBlankFindsItsRound) {
+  League league;
+  AddDay(league.days, "95030001", "05.03.1995");
+  league.Add("plain", 100, "95030001", "p1", "3");
+  league.Add("aligned", 100, "95030001", "p1", " 3");
+  league.Add("zero", 100, "95030001", "p1", "03");
+  league.Add("thirteen", 100, "95030001", "p1", "13");
+  const struct {
+    const char* typed;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"3", {"plain", "aligned"}},
+      {"03", {"plain", "aligned", "zero"}},
+      {" 3", {"plain", "aligned"}},
+      {"13", {"thirteen"}},
+      {"", {"plain", "aligned", "zero", "thirteen"}},
+      {"4", {}},
+  };
+  for (const auto& c : cases) {
+    GameSearch search;
+    search.compDayNumber = "95030001";
+    search.round = c.typed;
+    std::vector<std::string> found;
+    for (const FoundGame& game : FindGames(league.games, league.days, search)) found.push_back(game.game.GameNumber());
+    EXPECT_EQ(found, c.found) << "Edit Game, round \"" << c.typed << '"';
+
+    GameListSearch listSearch;
+    listSearch.round = c.typed;
+    listSearch.order = GameItemOrder::ByDate;
+    std::vector<std::string> listed;
+    for (const GameListItem& item : ListGames(league.games, league.days, league.players, listSearch).items)
+      listed.push_back(item.game.GameNumber());
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::string> expected = c.found;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected) << "Show Games, round \"" << c.typed << '"';
+  }
 }
 
 TEST(MatchingGameLine, ShowsNumbersDateRoundScoreAndPlayer) {

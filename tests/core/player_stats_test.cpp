@@ -85,6 +85,21 @@ TEST(AddGameToStats, ScoreExtremes) {
   EXPECT_EQ(several.frames, 30);
 }
 
+// A stored score is its digits: "+9" and "-5" are no numbers and count 0,
+// as an empty score does.
+TEST(AddGameToStats, ASignedStoredScoreCountsZero) {
+  PlayerStats stats;
+  for (const char* score : {"+9", "-5", "1"}) {
+    GameRecord game = GameOf(Frames("--", 10));
+    game.SetScore(score);
+    AddGameToStats(stats, game);
+  }
+  EXPECT_EQ(stats.maxScore, 1);
+  EXPECT_EQ(stats.minScore, 0);
+  EXPECT_EQ(stats.points, 1);
+  EXPECT_NEAR(AveragePoints(stats), 0.33, 0.005);
+}
+
 TEST(StatRatioAndPercent, ZeroRules) {
   EXPECT_DOUBLE_EQ(StatRatio(5, 0), 0.0);
   EXPECT_DOUBLE_EQ(StatRatio(5, 2), 2.5);

@@ -44,6 +44,22 @@ TEST(PlayerStatsRows, WithoutGames) {
   }
 }
 
+// Figures that are quotients of counts round on their exact value, halves
+// up: 1201 / 8 is 150.125 and 1001 / 40 is 25.025 (which no double is).
+TEST(PlayerStatsRows, HalvesRoundUp) {
+  PlayerStats stats;
+  stats.games = 8;
+  stats.points = 1201;
+  stats.frames = 40;
+  stats.framePins = 1001;
+  stats.strikes = 1001;
+  stats.strikeChances = 4000;
+  auto rows = ById(PlayerStatsRows(stats));
+  EXPECT_EQ(rows[383].text, "150.13");
+  EXPECT_EQ(rows[391].text, "25.03");
+  EXPECT_EQ(rows[385].text2, "25.03 %");
+}
+
 TEST(PlayerStatsRows, OnlyStrikesLeavesNoSecondShotToTally) {
   PlayerStats stats;
   AddGameToStats(stats, GameOf(Frames("X ", 9) + "XXX"));

@@ -45,11 +45,15 @@ TEST(PrintItem, KeepsItsHeightInAByte) {
   EXPECT_EQ(PrintItem::Make(0, 0, -3, 0, 0, "", "x").height, 0);
 }
 
-TEST(PrintItem, OnlyTheExactLineTextIsALine) {
-  const PrintItem line = PrintItem::Make(200, 500, 0, 0, 2100, "", "***LINE***");
+TEST(PrintItem, OnlyALineItemIsALine) {
+  const PrintItem line = PrintItem::Line(200, 500, 2100);
   EXPECT_TRUE(line.IsLine());
+  EXPECT_EQ(line.x, 200);
+  EXPECT_EQ(line.y, 500);
   EXPECT_EQ(line.alignOrEnd, 2100);
-  for (const char* text : {"***line***", "***LINE*** ", " ***LINE***", "***LINE**", ""}) {
+  EXPECT_EQ(line.text, "***LINE***");
+  // An alley may be called so: its text is printed as text.
+  for (const char* text : {"***LINE***", "***line***", "***LINE*** ", " ***LINE***", "***LINE**", ""}) {
     EXPECT_FALSE(PrintItem::Make(0, 0, 40, 0, 0, "", text).IsLine()) << '"' << text << '"';
   }
 }

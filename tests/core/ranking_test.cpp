@@ -54,6 +54,24 @@ TEST(Ranking, WithoutDaysEveryoneKeepsTheStartingRank) {
   }
 }
 
+// Twelve players start in fourth place: one pin more than a player of rank 4
+// is worth 25 points, a hundredth of which the dialog shows to one decimal.
+TEST(Ranking, DayPointsRoundTheirHalvesUp) {
+  TestLeague league("19950312");
+  AddPlayers(league, 12);
+  league.AddDay("95030001", "10.03.1995");
+  league.AddGame("95030001", "1", P(1), 149);
+  league.AddGame("95030001", "1", P(2), 100);
+  league.AddGame("95030001", "2", P(3), 101);
+  league.AddGame("95030001", "2", P(4), 100);
+
+  Ranking ranking(league.games, league.days, league.players);
+  EXPECT_EQ(EntryOf(ranking, 1).results.at(0).points, 1225);
+  EXPECT_EQ(ranking.ResultPoints(Name(1), 0), "12.3");
+  EXPECT_EQ(EntryOf(ranking, 3).results.at(0).points, 25);
+  EXPECT_EQ(ranking.ResultPoints(Name(3), 0), "0.3");
+}
+
 // Fifteen players start in fifth place. Round 1: 200 beats two 150s;
 // round 2: 180 beats 100; games outside every round and a deleted 300.
 class FifteenPlayers : public ::testing::Test {
@@ -66,7 +84,7 @@ class FifteenPlayers : public ::testing::Test {
     league.AddGame("95030001", "1", P(3), 150);
     league.AddGame("95030001", "2", P(4), 180);
     league.AddGame("95030001", "2", P(5), 100);
-    for (const char* round : {"0", "", "x", "01", " 1"}) league.AddGame("95030001", round, P(6), 300);
+    for (const char* round : {"0", "", "x", "01", "+1", "1A"}) league.AddGame("95030001", round, P(6), 300);
     league.AddGame("95030001", "1", P(7), 300);
     testing::DeleteGame(league.games, league.games.RecordCount() - 1);
   }
@@ -107,6 +125,27 @@ TEST_F(FifteenPlayers, RankingLinesGoByRankTheLaterOfEqualRanksFirst) {
   EXPECT_EQ(ranking.RankingLine(0, 45), ranking.RankingLine(0, 45)) << "the order is kept between calls";
 }
 
+// Other tools write the numeric field "RNr" right-aligned: " 1" is round 1
+// and plays with the "1" of the same day; round 10 is a round of its own.
+TEST(Ranking, RightAlignedRoundsAreTheRoundsOfTheirNumber) {
+  TestLeague league;
+  AddPlayers(league, 15);  // everyone starts in fifth place
+  league.AddDay("95030001", "10.03.1995");
+  league.AddGame("95030001", " 1", P(1), 200);
+  league.AddGame("95030001", "1", P(2), 150);
+  league.AddGame("95030001", "01", P(3), 100);  // no round
+  league.AddGame("95030001", "10", P(4), 180);
+  league.AddGame("95030001", " 9", P(5), 170);
+  league.AddGame("95030001", "9", P(6), 120);
+
+  Ranking ranking(league.games, league.days, league.players);
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 1)), 1000) << "50 pins over fifth place in round 1";
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 2)), 0) << "the lowest of round 1: \"01\" is no round";
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 3)), 0);
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 4)), 0) << "alone in round 10";
+  EXPECT_EQ(RankTotal(EntryOf(ranking, 5)), 1000) << "50 pins over fifth place in round 9";
+}
+
 TEST(Ranking, FewPlayersAndUnknownOpponentsCountAsRankOne) {
   TestLeague league;
   AddPlayers(league, 2);  // starting rank 0
@@ -135,18 +174,47 @@ TEST(Ranking, OnlyTheTwelveBestDaysCountAndEqualPointsPutTheLaterDayFirst) {
   }
   Ranking ranking(league.games, league.days, league.players);
   const RankEntry& first = EntryOf(ranking, 1);
-  ASSERT_EQ(first.results.size(), 13u);
+  // Only the twelve that count are kept: day 1, as good as day 2 but
+  // earlier, is the one left out.
+  ASSERT_EQ(first.results.size(), 12u);
   EXPECT_EQ(first.results[0].points, 650);
   EXPECT_EQ(first.results[0].DayText(), "13.01.");
   EXPECT_EQ(first.results[11].DayText(), "02.01.") << "equal points: the later day in front";
-  EXPECT_EQ(first.results[12].DayText(), "01.01.");
-  EXPECT_EQ(first.results[12].points, 100);
+  EXPECT_EQ(first.results[11].points, 100);
   EXPECT_EQ(RankTotal(first), 50 * (2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13));
-  EXPECT_EQ(ranking.ResultPoints(Name(1), 12), "1.0");
-  EXPECT_EQ(ranking.ResultPoints(Name(1), 13), "0.0");
-  EXPECT_EQ(ranking.ResultDate(Name(1), 13), "");
-  EXPECT_EQ(EntryOf(ranking, 2).results.size(), 13u) << "a result for every day, also without points";
-  EXPECT_EQ(RankTotal(EntryOf(ranking, 2)), 0);
+  EXPECT_EQ(ranking.ResultPoints(Name(1), 11), "1.0");
+  EXPECT_EQ(ranking.ResultPoints(Name(1), 12), "0.0");
+  EXPECT_EQ(ranking.ResultDate(Name(1), 12), "");
+  const RankEntry& second = EntryOf(ranking, 2);
+  ASSERT_EQ(second.results.size(), 12u) << "a result for every day, also without points";
+  EXPECT_EQ(second.results[0].DayText(), "13.01.") << "of the days without points the latest";
+  EXPECT_EQ(second.results[11].DayText(), "02.01.");
+  EXPECT_EQ(RankTotal(second), 0);
+}
+
+TEST(Ranking, ANegativeDayCountsUntilTwelveDaysWithoutPointsPushItOut) {
+  // Day 1: a stored score of 500 over 100 wraps the 16-bit points (40000)
+  // to -25536 for player 1. Then days where player 2 plays alone: each is a
+  // day of 0 points for both. Twelve of them push the negative day out.
+  for (const int laterDays : {11, 12}) {
+    SCOPED_TRACE(laterDays);
+    TestLeague league;
+    AddPlayers(league, 2);  // starting rank 0: divisor 1
+    for (int k = 1; k <= 1 + laterDays; ++k) {
+      const std::string day = "9501" + std::to_string(1000 + k);
+      league.AddDay(day, std::to_string(100 + k).substr(1) + ".01.1995");
+      if (k == 1) league.AddGame(day, "1", P(1), 500);
+      league.AddGame(day, "1", P(2), 100);
+    }
+    Ranking ranking(league.games, league.days, league.players);
+    const RankEntry& first = EntryOf(ranking, 1);
+    const bool held = laterDays < 12;
+    EXPECT_EQ(RankTotal(first), held ? -25536 : 0);
+    EXPECT_EQ(first.rank, held ? 2 : 1);
+    EXPECT_EQ(EntryOf(ranking, 2).rank, 1);
+    ASSERT_EQ(first.results.size(), 12u);
+    EXPECT_EQ(first.results[11].DayText(), held ? "01.01." : "02.01.");
+  }
 }
 
 TEST(Ranking, DaysAreRankedInTheOrderOfTheirNumbers) {

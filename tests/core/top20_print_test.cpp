@@ -100,6 +100,14 @@ TEST(TallyTop20, CountsBestAndAverageOfEachPlayer) {
   EXPECT_EQ(rows[9], (Row{{1, "01."}, {5, "Anna Berger"}, {48, "03"}, {55, "250"}, {60, "240.00"}}));
 }
 
+// 1901 / 8 = 237.625: its half rounds up.
+TEST(TallyTop20, TheAverageRoundsItsHalfUp) {
+  std::vector<GameListItem> items(7, Item(238, "Anna Berger"));
+  items.push_back(Item(235, "Anna Berger"));
+  auto rows = Rows(Top20Page(ListOf(items), PageFormat{}));
+  EXPECT_EQ(rows[14], (Row{{1, "01."}, {5, "Anna Berger"}, {48, "08"}, {55, "238"}, {60, "237.63"}}));
+}
+
 TEST(TallyTop20, NamesDifferingInCaseAreDifferentPlayers) {
   const std::vector<Top20Tally> tally = TallyTop20(ListOf({Item(200, "anna berger"), Item(190, "Anna Berger")}));
   ASSERT_EQ(tally.size(), 2u);

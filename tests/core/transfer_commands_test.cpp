@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/transfer_commands.h"
+#include "records/slot_text.h"
 #include "test_league.h"
 
 namespace kelvaro {
@@ -19,6 +20,14 @@ GameRecord Game(std::string_view day, std::string_view round, std::string_view p
   GameRecord game = testing::GameScoring(score, player, day, round);
   game.SetGameNumber(number);
   return game;
+}
+
+// A day entry of the file; a day needs a date.
+CompDayItem DayItem(std::string_view number, std::string_view stored = "19950208") {
+  CompDayItem day;
+  day.SetNumber(number);
+  SetSlotText(day.bytes, CompDayItem::kDate, 9, stored);
+  return day;
 }
 
 std::string PlayerNumber(int i) { return "9401" + std::to_string(1000 + i); }
@@ -216,10 +225,7 @@ TEST(ImportCommand, ARenumberedGameIsNeverMatchedAgain) {
   anna.number = "95030002", anna.firstname = "Anna", anna.name = "Berger";
   otto.number = "95030001", otto.firstname = "Otto", otto.name = "Kern";
   contents.players = {anna, otto};
-  CompDayItem late, early;
-  late.SetNumber("95030002");
-  early.SetNumber("95030001");
-  contents.days = {late, early};
+  contents.days = {DayItem("95030002"), DayItem("95030001")};
   contents.games = {Game("95030002", "1", "95030002", 180), Game("95030001", "1", "95030001", 150)};
 
   TargetLeague league;
@@ -235,8 +241,7 @@ TEST(ImportCommand, ARenumberedGameIsNeverMatchedAgain) {
 
 TEST(ImportCommand, GamesWhosePlayerOrDayTheFileLacksKeepNoForeignNumber) {
   TransferContents contents;
-  contents.days.resize(1);
-  contents.days[0].SetNumber("95020002");
+  contents.days = {DayItem("95020002")};
   PlayerEntry anna;
   anna.number = "94011001", anna.firstname = "Anna", anna.name = "Berger";
   contents.players = {std::nullopt, anna};

@@ -155,11 +155,36 @@ TEST(TransferFile, DamagedListsAndEntriesAreRefused) {
     EXPECT_FALSE(ParseTransferFile(bytes)) << c.what;
   }
 
-  std::vector<char> longer = TransferFileBytes(Sample());
-  longer.push_back('\0');
-  EXPECT_FALSE(ParseTransferFile(longer)) << "bytes after the game list";
   const std::string other = "PK\3\4 not a transfer file at all";
   EXPECT_FALSE(ParseTransferFile(std::span(other.data(), other.size())));
+}
+
+// Copy tools and old disks pad a file with end-of-file marks or zero bytes:
+// those after the game list are read over; anything else is damage.
+TEST(TransferFile, OnlyPaddingMayFollowTheGameList) {
+  const struct {
+    std::string tail;
+    bool accepted;
+  } cases[] = {
+      {std::string(1, '\x1A'), true},
+      {std::string(1, '\0'), true},
+      {std::string(127, '\x1A'), true},
+      {std::string("\x1A\0\x1A\0", 4), true},
+      {std::string(4096, '\0'), true},
+      {std::string(1, ' '), false},
+      {std::string("\x1A\x1A" "A", 3), false},
+      {std::string("\0\0\x01", 3), false},
+      {std::string("\x32\0", 2), false},  // the start of a fourth list
+  };
+  for (const auto& c : cases) {
+    std::vector<char> bytes = TransferFileBytes(Sample());
+    bytes.insert(bytes.end(), c.tail.begin(), c.tail.end());
+    const auto parsed = ParseTransferFile(bytes);
+    EXPECT_EQ(parsed.has_value(), c.accepted) << c.tail.size() << " bytes after the lists, the first " << int{c.tail[0]};
+    if (parsed) {
+      EXPECT_EQ(*parsed, Sample());
+    }
+  }
 }
 
 TEST(TransferFile, PlayerTextsThatFillTheirFieldsEndAtTheirCapacity) {
@@ -211,6 +236,13 @@ TEST(TransferFile, WritesInOnePieceAndReadsWholeFiles) {
   cut.pop_back();
   WriteFileBytes(file, cut);
   EXPECT_FALSE(ReadTransferFile(file));
+  std::vector<char> padded = TransferFileBytes(Sample());
+  padded.resize(padded.size() + 128 - padded.size() % 128, '\x1A');
+  WriteFileBytes(file, padded);
+  EXPECT_EQ(ReadTransferFile(file), Sample()) << "padded to a whole block of 128 bytes";
+  padded.resize(padded.size() + 10'000'000, '\0');
+  WriteFileBytes(file, padded);
+  EXPECT_FALSE(ReadTransferFile(file)) << "longer than any transfer file with its padding";
 }
 
 }  // namespace

@@ -2,37 +2,18 @@
 
 Python's dbfread and shapelib's dbfdump read the tables that DbfTable writes
 for the three schemas of the program; DbfTable reads the tables that
-shapelib's dbfcreate and dbfadd write. The files hold code page 850, memory
-holds Windows-1252. CTest runs one test class at a time, with
-KELVARO_DBF_TOOL naming the bridge program built from dbf_tool.cpp.
+shapelib's dbfcreate and dbfadd write. CTest runs one test class at a time
+(see interop_tools for the writers and the bridge programs).
 """
 
 import datetime
 import os
 import re
-import shutil
-import subprocess
-import sys
 import tempfile
 import unittest
 
-try:
-    import dbfread
-except ImportError:
-    sys.exit("dbfread is missing: scripts/install-deps installs python3-dbfread")
-
-TOOL = os.environ.get("KELVARO_DBF_TOOL", "")
-FILE_CODE_PAGE = "cp850"
-MEMORY_CODE_PAGE = "cp1252"
-
-# The fields of the three tables as the program stores them.
-SCHEMAS = {
-    "player": [("NUMBER", "C", 8), ("NAME", "C", 20), ("FIRSTNAME", "C", 20), ("BORN", "D", 8), ("GENDER", "C", 8)],
-    "compday": [("NUMBER", "C", 8), ("DATE", "D", 8), ("FACILITY", "C", 30), ("LANE", "C", 6)],
-    "games": [("GAME_NR", "C", 8), ("CDAY_NR", "C", 8), ("RNR", "N", 2), ("PLAYER_NR", "C", 8)]
-    + [("FR%d" % frame, "C", 2) for frame in range(1, 11)]
-    + [("HCP", "C", 1), ("SCORE", "N", 3)],
-}
+from interop_tools import (FILE_CODE_PAGE, MEMORY_CODE_PAGE, SCHEMAS, bridge, dbfread, run, tool,
+                           write_with_kelvaro, write_with_shapelib)
 
 # (deleted, field texts) per table: letters outside ASCII that both code
 # pages have, texts that fill their field, empty texts and dates, deleted
@@ -58,27 +39,10 @@ RECORDS = {
 }
 
 
-def run(command, stdin=b""):
-    """Runs a program and returns its output; a failure names the command."""
-    result = subprocess.run(command, input=stdin, capture_output=True)
-    if result.returncode != 0:
-        raise AssertionError("%s failed (exit %d): %s" % (" ".join(map(str, command)), result.returncode,
-                                                            result.stderr.decode(errors="replace")))
-    return result.stdout
-
-
-def tool(name):
-    path = shutil.which(name)
-    if path is None:
-        raise AssertionError("%s is missing: scripts/install-deps installs shapelib" % name)
-    return path
-
-
-def write_with_kelvaro(schema, directory):
+def kelvaro_table(schema, directory):
     """The table DbfTable writes for the records of `schema`."""
     path = os.path.join(directory, schema.upper() + ".DBF")
-    lines = "".join("\t".join(["*" if deleted else " "] + texts) + "\n" for deleted, texts in RECORDS[schema])
-    run([TOOL, "write", schema, path], lines.encode(MEMORY_CODE_PAGE))
+    write_with_kelvaro(schema, path, RECORDS[schema])
     return path
 
 
@@ -95,7 +59,7 @@ class DbfreadReadsKelvaroTables(unittest.TestCase):
     def test_fields_texts_and_deletions(self):
         for schema, fields in SCHEMAS.items():
             with self.subTest(schema=schema), tempfile.TemporaryDirectory() as directory:
-                table = dbfread.DBF(write_with_kelvaro(schema, directory), encoding=FILE_CODE_PAGE, load=True)
+                table = dbfread.DBF(kelvaro_table(schema, directory), encoding=FILE_CODE_PAGE, load=True)
                 self.assertEqual([(f.name, f.type, f.length) for f in table.fields], fields)
 
                 def expected(deleted):
@@ -133,7 +97,7 @@ class DbfdumpReadsKelvaroTables(unittest.TestCase):
     def test_fields_stored_bytes_and_deletions(self):
         for schema, fields in SCHEMAS.items():
             with self.subTest(schema=schema), tempfile.TemporaryDirectory() as directory:
-                output = run([tool("dbfdump"), "-h", "-m", "-r", write_with_kelvaro(schema, directory)])
+                output = run([tool("dbfdump", "shapelib"), "-h", "-m", "-r", kelvaro_table(schema, directory)]).stdout
                 header, records = self.parse(output, fields)
                 self.assertEqual(header, fields)
                 # Every text left-aligned and padded with blanks to its width.
@@ -150,17 +114,9 @@ class KelvaroReadsShapelibTables(unittest.TestCase):
         for schema, fields in SCHEMAS.items():
             with self.subTest(schema=schema), tempfile.TemporaryDirectory() as directory:
                 path = os.path.join(directory, schema + ".dbf")
-                arguments = []
-                for name, field_type, width in fields:
-                    if field_type == "N":
-                        arguments += ["-n", name.title(), str(width), "0"]
-                    else:
-                        arguments += ["-s", name.title(), str(width)]
-                run([tool("dbfcreate"), path] + arguments)
-                for _, texts in RECORDS[schema]:
-                    run([tool("dbfadd"), path] + [text.encode(FILE_CODE_PAGE) for text in texts])
+                write_with_shapelib(schema, path, [texts for _, texts in RECORDS[schema]], names=str.title)
 
-                lines = run([TOOL, "dump", schema, path]).decode(MEMORY_CODE_PAGE).split("\n")
+                lines = run([bridge("KELVARO_DBF_TOOL"), "dump", schema, path]).stdout.decode(MEMORY_CODE_PAGE).split("\n")
                 blank = lines.index("")
                 self.assertEqual(
                     [tuple(line.split("\t")) for line in lines[:blank]],
@@ -178,6 +134,4 @@ class KelvaroReadsShapelibTables(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if not TOOL:
-        sys.exit("KELVARO_DBF_TOOL must name the kelvaro_dbf_tool program")
     unittest.main()

@@ -7,18 +7,24 @@
 //       records read from standard input, deleting those flagged '*'
 //   kelvaro_dbf_tool dump <schema> <file>    opens <file> as the program
 //       opens that table and writes its fields, an empty line, its records
+//   kelvaro_dbf_tool check <file>    the first value of <file> that other
+//       readers would refuse (FirstUnreadableValue), exit status 1; nothing
+//       and exit status 0 when every value passes
 //
 // <schema> is player, compday or games. A field is written as
 // "NAME<tab>TYPE<tab>WIDTH"; a record as its deletion flag ('*' or a blank)
 // and its field texts, separated by tabs. Texts are in Windows-1252.
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "readable_table.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
@@ -82,6 +88,15 @@ void Dump(const std::vector<DbfField>& schema, const std::string& file) {
   table.Close();
 }
 
+bool Check(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file + " cannot be opened");
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string problem = testing::FirstUnreadableValue(bytes);
+  if (!problem.empty()) std::cout << problem << '\n';
+  return problem.empty();
+}
+
 }  // namespace
 }  // namespace kelvaro
 
@@ -89,13 +104,15 @@ int main(int argc, char** argv) {
   using namespace kelvaro;
   const std::map<std::string, std::vector<DbfField>> schemas = {
       {"player", PlayerTable::Schema()}, {"compday", CompDayTable::Schema()}, {"games", GameTable::Schema()}};
-  const std::string command = argc == 4 ? argv[1] : "";
+  const std::string command = argc > 1 ? argv[1] : "";
   const auto schema = argc == 4 ? schemas.find(argv[2]) : schemas.end();
-  if ((command != "write" && command != "dump") || schema == schemas.end()) {
-    std::cerr << "usage: kelvaro_dbf_tool write|dump player|compday|games <file>\n";
+  if ((command != "check" || argc != 3) && ((command != "write" && command != "dump") || schema == schemas.end())) {
+    std::cerr << "usage: kelvaro_dbf_tool write|dump player|compday|games <file>\n"
+                 "       kelvaro_dbf_tool check <file>\n";
     return 2;
   }
   try {
+    if (command == "check") return Check(argv[2]) ? 0 : 1;
     if (command == "write")
       Write(schema->second, argv[3]);
     else

@@ -1,9 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QDateTime>
 #include <QHash>
 #include <QtTest>
@@ -12,12 +9,14 @@
 #include "paint/canvas.h"
 #include "pdf_tools.h"
 #include "print/document_job.h"
+#include "print/pdf_output.h"
 #include "print/print_commands.h"
 #include "print/print_context.h"
 #include "print/print_runner.h"
 #include "print/printers.h"
 #include "print/report_commands.h"
 #include "print/report_jobs.h"
+#include "preview_driver.h"
 #include "print_fixture.h"
 #include "report_league.h"
 #include "scripted_job.h"
@@ -39,6 +38,8 @@ namespace {
 
 constexpr int kDpi = 50;
 constexpr double kPixelsPerMm = kDpi / 25.4;
+// Ten pixels a millimetre, for places compared to 0.2 mm.
+constexpr int kInkDpi = 254;
 
 // The queue names of the jobs CUPS has finished.
 QStringList CompletedQueues() {
@@ -103,39 +104,35 @@ class CupsPrintTest : public QObject {
     return found;
   }
 
-  // The pages came out as drawn: as many as the job draws into a PDF of the
-  // printer's own sheet and margins, with their ink in the same place.
-  void CheckPrintedPages(const QString& printed, const QString& queue, PrintJob& job) {
+  // The pages came out as the same job's --pdf output: as many, with their
+  // ink at most 0.2 mm from where it is there, both measured from the
+  // sheet's top-left corner (the cups-pdf queue prints on the whole sheet).
+  void CheckPrintedPages(const QString& printed, PrintJob& job, const PageFormat& format) {
     QTemporaryDir dir;
     const QString expected = dir.filePath("expected.pdf");
-    {
-      QPdfWriter writer(expected);
-      writer.setPageLayout(QPrinter(QPrinterInfo::printerInfo(queue), QPrinter::HighResolution).pageLayout());
-      PrintContext context(writer, "expected", PrintDestination{});
-      QVERIFY(context.Ok() && RunJob(job, context, nullptr));
-    }
+    QVERIFY(WriteJobToPdf(job, expected, format));
     const int pages = testing::PdfPageCount(expected);
     QCOMPARE(testing::PdfPageCount(printed), pages);
     for (int page = 1; page <= pages; ++page) {
-      const QImage printedPage = testing::RenderPdfPage(printed, page, kDpi);
-      const QImage drawn = testing::RenderPdfPage(expected, page, kDpi);
-      QVERIFY(!printedPage.isNull() && !drawn.isNull());
-      QCOMPARE(printedPage.size(), drawn.size());
-      const QRect ink = testing::InkBox(printedPage);
-      const QRect drawnInk = testing::InkBox(drawn);
-      QVERIFY2((ink.topLeft() - drawnInk.topLeft()).manhattanLength() <= 2 &&
-                   (ink.bottomRight() - drawnInk.bottomRight()).manhattanLength() <= 2,
-               qPrintable(QString("page %9: ink (%1,%2)-(%3,%4), drawn (%5,%6)-(%7,%8)")
-                              .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-                              .arg(drawnInk.left()).arg(drawnInk.top()).arg(drawnInk.right()).arg(drawnInk.bottom())
-                              .arg(page)));
+      const QRectF ink = testing::InkBoxMm(testing::RenderPdfPage(printed, page, kInkDpi), kInkDpi);
+      const QRectF drawn = testing::InkBoxMm(testing::RenderPdfPage(expected, page, kInkDpi), kInkDpi);
+      QVERIFY(!drawn.isEmpty());
+      const double apart = std::max({std::abs(ink.left() - drawn.left()), std::abs(ink.top() - drawn.top()),
+                                     std::abs(ink.right() - drawn.right()), std::abs(ink.bottom() - drawn.bottom())});
+      QVERIFY2(apart <= 0.2,
+               qPrintable(QString("page %1: ink %2,%3 - %4,%5 mm, in the PDF %6,%7 - %8,%9 mm")
+                              .arg(page)
+                              .arg(ink.left(), 0, 'f', 2).arg(ink.top(), 0, 'f', 2)
+                              .arg(ink.right(), 0, 'f', 2).arg(ink.bottom(), 0, 'f', 2)
+                              .arg(drawn.left(), 0, 'f', 2).arg(drawn.top(), 0, 'f', 2)
+                              .arg(drawn.right(), 0, 'f', 2).arg(drawn.bottom(), 0, 'f', 2)));
     }
   }
 
   // The test page came out as drawn, its 190 mm line included.
-  void CheckPrintedPage(const QString& printed, const QString& queue) {
+  void CheckPrintedPage(const QString& printed) {
     DocumentJob job("Kelvaro CUPS expected", PrinterDevice{}, TestPages(1));
-    CheckPrintedPages(printed, queue, job);
+    CheckPrintedPages(printed, job, PageFormat{});
     const testing::DarkRun line = testing::LongestDarkRun(testing::RenderPdfPage(printed, 1, kDpi));
     QVERIFY2(line.length / kPixelsPerMm > 180, qPrintable(QString("a line of %1 mm").arg(line.length / kPixelsPerMm)));
   }
@@ -183,7 +180,7 @@ class CupsPrintTest : public QObject {
     const QString printed = NewPdf();
     QVERIFY2(!printed.isEmpty(), "no PDF came out of the default queue");
     QVERIFY(CompletedQueues().contains("PDF"));
-    CheckPrintedPage(printed, "PDF");
+    CheckPrintedPage(printed);
   }
 
   void aJobPrintsOnTheSelectedPrinter() {
@@ -197,7 +194,7 @@ class CupsPrintTest : public QObject {
     const QString printed = NewPdf();
     QVERIFY2(!printed.isEmpty(), "no PDF came out of the selected queue");
     QCOMPARE(CompletedQueues().count("Office"), officeJobs + 1);
-    CheckPrintedPage(printed, "Office");
+    CheckPrintedPage(printed);
   }
 
   void aSelectedPrinterThatIsGoneGivesTheDefaultPrinter() {
@@ -207,6 +204,21 @@ class CupsPrintTest : public QObject {
     QVERIFY(RunOnSelectedPrinter(fixture.context, job));
     QCOMPARE(job.progress, (QStringList{"Kelvaro CUPS gone to", "PDF connected with", "Test room"}));
     QVERIFY2(!NewPdf().isEmpty(), "no PDF came out of the default queue");
+  }
+
+  // The preview shows the pages on the chosen queue's printable area, and
+  // its "Print" keeps that queue while proposing a clean file for "Print
+  // to File".
+  void thePreviewKeepsTheQueueAndProposesACleanFile() {
+    PrintFixture fixture;
+    fixture.context.print.preview = true;
+    DocumentJob job("Competition Day : 26120002 (14.12.2026)", LookUpPrinter("Office"), TestPages(1));
+    testing::PreviewPrintPress press;
+    QVERIFY(RunOnSelectedPrinter(fixture.context, job));
+    QVERIFY(press.seen);
+    QCOMPARE(press.offer.printer, QString("Office"));
+    QCOMPARE(press.offer.file, QDir::current().absoluteFilePath("Competition Day 26120002 14.12.2026.pdf"));
+    QCOMPARE(press.offer.margins, QMarginsF());
   }
 
   // The reports themselves: the ranking print goes to the default printer,
@@ -221,7 +233,7 @@ class CupsPrintTest : public QObject {
     QVERIFY2(!printed.isEmpty(), "no PDF came out of the default queue");
     QVERIFY(CompletedQueues().contains("PDF"));
     const auto expected = RankingJob({fixture.players, fixture.compDays, fixture.games}, PageFormatOf(fixture.settings));
-    CheckPrintedPages(printed, "PDF", *expected);
+    CheckPrintedPages(printed, *expected, PageFormatOf(fixture.settings));
   }
 
   void theTop20PrintComesOutOfTheSelectedPrinter() {
@@ -236,7 +248,7 @@ class CupsPrintTest : public QObject {
     QCOMPARE(CompletedQueues().count("Office"), officeJobs + 1);
     const auto expected = Top20Job({fixture.players, fixture.compDays, fixture.games}, PageFormatOf(fixture.settings),
                                    LookUpPrinter("Office"));
-    CheckPrintedPages(printed, "Office", *expected);
+    CheckPrintedPages(printed, *expected, PageFormatOf(fixture.settings));
   }
 };
 

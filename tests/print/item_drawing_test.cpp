@@ -38,15 +38,23 @@ class ItemDrawingTest : public QObject {
   Q_OBJECT
  private slots:
   void aLineItemIs190MillimetresLongAt50() {
-    const QRect ink = InkBox(Drawn(PrintItem::Make(200, 500, 0, 0, 2100, "", "***LINE***")));
+    const QRect ink = InkBox(Drawn(PrintItem::Line(200, 500, 2100)));
     QCOMPARE(ink.height(), 1);
     QVERIFY2(Near(ink.top(), 50), qPrintable(Mm(ink.top())));
     QVERIFY2(Near(ink.left(), 20), qPrintable(Mm(ink.left())));
     QVERIFY2(Near(ink.width(), 190), qPrintable(Mm(ink.width())));
   }
 
-  void theLineTextInOtherCaseIsPrintedAsText() {
-    const QRect ink = InkBox(Drawn(PrintItem::Make(200, 500, 43, 0, 0, "Courier New", "***line***")));
+  // Only an item made as a line draws one; a text reading "***LINE***"
+  // (an alley so named) is a text like any other.
+  void aTextReadingLikeALineIsPrintedAsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the line text") << "***LINE***";
+    QTest::newRow("in other case") << "***line***";
+  }
+  void aTextReadingLikeALineIsPrintedAsText() {
+    QFETCH(QString, text);
+    const QRect ink = InkBox(Drawn(PrintItem::Make(200, 500, 43, 0, 0, "Courier New", text.toStdString())));
     QVERIFY2(ink.height() > 1 * kPixelsPerMm, qPrintable(Mm(ink.height())));
     QVERIFY2(ink.width() < 50 * kPixelsPerMm, qPrintable(Mm(ink.width())));
   }
@@ -95,10 +103,10 @@ class ItemDrawingTest : public QObject {
 
   void aPageDrawsItsItemsAndAnIndexOutsideTheDocumentNothing() {
     ItemDocument document;
-    document.AddPage().Add(PrintItem::Make(200, 500, 0, 0, 2100, "", "***LINE***"));
+    document.AddPage().Add(PrintItem::Line(200, 500, 2100));
     ItemPage& second = document.AddPage();
-    second.Add(PrintItem::Make(200, 1000, 0, 0, 400, "", "***LINE***"));
-    second.Add(PrintItem::Make(200, 2000, 0, 0, 400, "", "***LINE***"));
+    second.Add(PrintItem::Line(200, 1000, 400));
+    second.Add(PrintItem::Line(200, 2000, 400));
     for (int index : {-1, 0, 1, 2}) {
       QImage page = Page();
       {

@@ -191,14 +191,16 @@ class PdfOutputTest : public QObject {
   void fileNamesComeFromTheTitle_data() {
     QTest::addColumn<QByteArray>("title");  // Windows-1252
     QTest::addColumn<QString>("name");
-    QTest::newRow("report") << QByteArray("Report : 95030002") << QString("Report_95030002.pdf");
-    QTest::newRow("day") << QByteArray("Competition Day : 95030002 (12.03.1995)")
-                        << QString("Competition_Day_95030002_12.03.1995_.pdf");
+    QTest::newRow("report") << QByteArray("Report : 95030002") << QString("Report 95030002.pdf");
+    QTest::newRow("day") << QByteArray("Competition Day : 26120002 (14.12.2026)")
+                        << QString("Competition Day 26120002 14.12.2026.pdf");
     QTest::newRow("plain") << QByteArray("Playerranking") << QString("Playerranking.pdf");
-    QTest::newRow("slashes") << QByteArray("../../etc/x") << QString(".._.._etc_x.pdf");
+    QTest::newRow("slashes") << QByteArray("../../etc/x") << QString("etc x.pdf");
+    QTest::newRow("hidden") << QByteArray(".profile") << QString("profile.pdf");
     QTest::newRow("umlaut") << QByteArray("M\xFCller") << QString::fromUtf8("Müller.pdf");
     QTest::newRow("empty") << QByteArray("") << QString("print.pdf");
     QTest::newRow("only blanks") << QByteArray("   ") << QString("print.pdf");
+    QTest::newRow("only marks") << QByteArray(" : () ") << QString("print.pdf");
   }
   void fileNamesComeFromTheTitle() {
     QFETCH(QByteArray, title);

@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace kelvaro::testing {
 
@@ -67,6 +69,25 @@ inline QImage RenderPdfPageInColor(const QString& file, int page, int dotsPerInc
   ToolOutput("pdftoppm", {"-png", "-r", QString::number(dotsPerInch), "-f", number, "-l", number, "-singlefile",
                           file, stem});
   return QImage(stem + ".png");
+}
+
+// Where the dark pixels of a page rendered at the resolution lie, in
+// millimetres from the sheet's top-left corner; an empty box on a blank
+// page.
+inline QRectF InkBoxMm(const QImage& page, int dotsPerInch, int darkBelow = 128) {
+  int left = page.width(), top = page.height(), right = -1, bottom = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) >= darkBelow) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right < 0) return {};
+  const double mmPerPixel = 25.4 / dotsPerInch;
+  return QRectF(QPointF(left, top) * mmPerPixel, QPointF(right, bottom) * mmPerPixel);
 }
 
 // The longest run of dark pixels in a row of the image: where it is and

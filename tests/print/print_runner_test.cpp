@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -15,6 +16,7 @@
 #include "print/print_context.h"
 #include "print/print_runner.h"
 #include "print/printers.h"
+#include "preview_driver.h"
 #include "print_fixture.h"
 #include "scripted_job.h"
 #include "test_page.h"
@@ -114,7 +116,7 @@ class PrintRunnerTest : public QObject {
     PrintFixture fixture;
     QTemporaryDir folder;
     fixture.context.print.pdfFolder = folder.path();
-    const QString file = folder.filePath("Report_95030002.pdf");
+    const QString file = folder.filePath("Report 95030002.pdf");
     PaintCounter counter;
     SeenProgress seen;
     int paintsBeforePages = 0;
@@ -147,7 +149,7 @@ class PrintRunnerTest : public QObject {
     fixture.settings.length = 2100;
     DocumentJob job("Top 20", PrinterDevice{}, TestPages(1));
     QVERIFY(RunOnSelectedPrinter(fixture.context, job));
-    const QSizeF size = testing::PdfPageSizeMm(folder.filePath("Top_20.pdf"));
+    const QSizeF size = testing::PdfPageSizeMm(folder.filePath("Top 20.pdf"));
     QVERIFY2(std::abs(size.width() - 297) < 0.5 && std::abs(size.height() - 210) < 0.5,
              qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
   }
@@ -190,6 +192,18 @@ class PrintRunnerTest : public QObject {
     QCOMPARE(caption, QString("Report : 95030002"));
     QVERIFY(fixture.services.messages.empty());
     QVERIFY(!ProgressDialogOf(fixture.window));
+  }
+
+  // Qt's own proposal lost the year after the title's last dot, kept the
+  // colon and lay in the home folder.
+  void printToFileProposesACleanNameInTheWorkingDirectory() {
+    PrintFixture fixture;
+    fixture.context.print.preview = true;
+    DocumentJob job("Competition Day : 26120002 (14.12.2026)", PrinterDevice{}, TestPages(1));
+    testing::PreviewPrintPress press;
+    QVERIFY(RunOnDefaultPrinter(fixture.context, job));
+    QVERIFY(press.seen);
+    QCOMPARE(press.offer.file, QDir::current().absoluteFilePath("Competition Day 26120002 14.12.2026.pdf"));
   }
 
   // Printing from the preview "to File (PDF)": Qt's print dialog leaves the

@@ -103,13 +103,13 @@ class ReportCommandsTest : public QObject {
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(f.settings.statistics, std::int16_t{1});
     QCOMPARE(f.settings.hatching, std::int16_t{0});
-    QCOMPARE(f.Files(), (QStringList{"Competition_Day_95030001_12.03.1995_.pdf",
-                                     "Competition_Day_95030002_19.03.1995_.pdf"}));
-    const QString first = f.File("Competition_Day_95030001_12.03.1995_.pdf");
+    QCOMPARE(f.Files(), (QStringList{"Competition Day 95030001 12.03.1995.pdf",
+                                     "Competition Day 95030002 19.03.1995.pdf"}));
+    const QString first = f.File("Competition Day 95030001 12.03.1995.pdf");
     QCOMPARE(PdfPageCount(first), 2);  // pages 2 and 3 of 3
     QVERIFY(Holds(PdfText(first, 1), "Page 02 / 03"));
     QVERIFY(Holds(PdfText(first, 2), "And here are the statistics..."));
-    const QString second = f.File("Competition_Day_95030002_19.03.1995_.pdf");
+    const QString second = f.File("Competition Day 95030002 19.03.1995.pdf");
     QCOMPARE(PdfPageCount(second), 1);
     QVERIFY(Holds(PdfText(second, 1), "Page 01 / 01"));  // from 2 on a day of one page
     QVERIFY(f.services.messages.empty());
@@ -129,7 +129,7 @@ class ReportCommandsTest : public QObject {
     });
     PrintCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(PdfPageCount(f.File("Competition_Day_95030001_12.03.1995_.pdf")), 1);
+    QCOMPARE(PdfPageCount(f.File("Competition Day 95030001 12.03.1995.pdf")), 1);
   }
 
   void cancellingTheChoicePrintsNothing() {
@@ -151,7 +151,7 @@ class ReportCommandsTest : public QObject {
     });
     PrintPlayerStatsCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
-    const QString file = f.File("Player_Statistics.pdf");
+    const QString file = f.File("Player Statistics.pdf");
     QCOMPARE(PdfPageCount(file), 1);
     const QString text = PdfText(file, 1);
     QVERIFY(Holds(text, "Player : 94030001 Anna Berger"));
@@ -164,7 +164,7 @@ class ReportCommandsTest : public QObject {
     ReportFixture f;
     PrintTop20Command(f.context, f.runner);
     QCOMPARE(f.runner.runs, 0);
-    QVERIFY(Holds(PdfText(f.File("Top_20.pdf"), 1), "01. Anna Berger 279 12.03.1995"));
+    QVERIFY(Holds(PdfText(f.File("Top 20.pdf"), 1), "01. Anna Berger 279 12.03.1995"));
   }
 
   void aReportForEveryChosenDay() {
@@ -172,8 +172,8 @@ class ReportCommandsTest : public QObject {
     f.runner.Then(ChooseAllLines);
     PrintReportCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(f.Files(), (QStringList{"Report_95030001.pdf", "Report_95030002.pdf"}));
-    QVERIFY(Holds(PdfText(f.File("Report_95030002.pdf"), 1),
+    QCOMPARE(f.Files(), (QStringList{"Report 95030001.pdf", "Report 95030002.pdf"}));
+    QVERIFY(Holds(PdfText(f.File("Report 95030002.pdf"), 1),
                   "*** *** *** Report on Competition Day 95030002 *** *** ***"));
   }
 

@@ -115,6 +115,30 @@ class ReportPdfTest : public QObject {
     QVERIFY2(!Holds(second, "And here are the statistics"), "no room for them below the last round");
   }
 
+  // The same ten rounds stored as the game dialog stores them ("1" ... "10")
+  // print as the league's "01" ... "10": round 10 last, on page 2.
+  void tenRoundsWithoutLeadingZerosPrintInTheirOrder() {
+    PrintedLeague league;
+    constexpr const char* kPlainDay = "95030003";
+    league.days.AddCompDay({kPlainDay, "12.03.1995", "Bowlingtreff", "3-4"});
+    std::vector<GameRecord> games;
+    {
+      OpenedIfClosed opened(league.games);
+      games = league.games.GamesWhere("CDay Nr", ReportLeague::kDay);
+    }
+    for (GameRecord game : games) {
+      game.SetCompDayNumber(kPlainDay);
+      game.SetRound(std::to_string(TextToInt(game.Round())));
+      testing::AppendGame(league.games, game);
+    }
+    const auto zeroPadded = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{}, 1, 999);
+    const auto plain = CompDayJob(league.Tables(), kPlainDay, PageFormat{}, CompDayOptions{}, 1, 999);
+    const QString expected = league.Write(*zeroPadded, "zero-padded.pdf"), file = league.Write(*plain, "plain.pdf");
+    QCOMPARE(PdfPageCount(file), 2);
+    QVERIFY_HOLDS(PdfText(file, 2), "279");
+    for (int page = 1; page <= 2; ++page) QCOMPARE(PdfText(file, page), PdfText(expected, page));
+  }
+
   void statisticsAlwaysGiveThemAPageOfTheirOwn() {
     PrintedLeague league;
     const auto job = CompDayJob(league.Tables(), ReportLeague::kDay, PageFormat{}, CompDayOptions{true, true}, 1, 999);
@@ -124,6 +148,20 @@ class ReportPdfTest : public QObject {
     QVERIFY_HOLDS(last, "Page 03 / 03 Kelvaro 1.1");
     QVERIFY_HOLDS(last, "And here are the statistics...");
     QVERIFY_HOLDS(last, "Name Avg Max Min Strikes Spares");
+    QVERIFY_HOLDS(last, "Anna Berger");
+  }
+
+  // Page 1 (5 rounds, y = 259 mm) has no room for the 41 mm of the
+  // statistics below B = 290 mm, page 2 (y = 239 mm) has.
+  void aDayOfTwoPagesHasItsStatisticsOnTheLastPageWhenTheyFitThere() {
+    PrintedLeague league;
+    const PageFormat longer{100, 200, 200, 2100, 3100};
+    const auto job = CompDayJob(league.Tables(), ReportLeague::kDay, longer, CompDayOptions{}, 1, 999);
+    const QString file = league.Write(*job, "day.pdf", longer);
+    QCOMPARE(PdfPageCount(file), 2);
+    QVERIFY(!Holds(PdfText(file, 1), "And here are the statistics"));
+    const QString last = PdfText(file, 2);
+    QVERIFY_HOLDS(last, "And here are the statistics...");
     QVERIFY_HOLDS(last, "Anna Berger");
   }
 
@@ -172,6 +210,15 @@ class ReportPdfTest : public QObject {
     QVERIFY_HOLDS(text, "Top 20 from 20.03.1995 Playerranking");
     QVERIFY_HOLDS(text, "Nr. Name Score Date Nr. Name Points");
     QVERIFY_HOLDS(text, "01 Anna Berger 279 12.03.1995 01. Anna Berger ....");
+  }
+
+  void anAlleyNamedLikeTheLineMarkIsPrintedAsText() {
+    PrintedLeague league;
+    league.days.AddCompDay({"95030003", "26.03.1995", "***LINE***", "1"});
+    testing::AppendGame(league.games, testing::GameOf(testing::Frames("81", 10), "94030001", "95030003", "01"));
+    const auto job = DayReportJob(league.Tables(), "95030003", PageFormat{}, PrinterDevice{});
+    const QString text = PdfText(league.Write(*job, "report.pdf"), 1);
+    QVERIFY_HOLDS(text, "Alley : ***LINE*** Lane : 1");
   }
 
   void aLongReportRepeatsItsHeadingOnEveryPage() {

@@ -17,7 +17,7 @@ inline ItemDocument TestPages(int pageCount) {
                               "Kelvaro test page " + std::to_string(page)));
     items.Add(PrintItem::Make(2100, 300, 43, 0, 2, "Courier New", "right aligned"));
     items.Add(PrintItem::Make(1150, 400, 43, PrintItem::kItalic, 30, "Courier New", "centred"));
-    items.Add(PrintItem::Make(200, 500, 0, 0, 2100, "", "***LINE***"));
+    items.Add(PrintItem::Line(200, 500, 2100));
   }
   return document;
 }

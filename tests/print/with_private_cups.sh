@@ -16,7 +16,7 @@ skip() {
 }
 
 [[ $(id -u) -eq 0 ]] || skip "needs root for the cups-pdf backend"
-for tool in cupsd lpadmin lpstat gs; do
+for tool in cupsd lpadmin lpstat gs flock; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 backend=/usr/lib/cups/backend/cups-pdf
@@ -31,6 +31,10 @@ out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev
 out=${out:-/var/spool/cups-pdf/\${USER\}}
 out=${out//\$\{HOME\}/$home}
 out=${out//\$\{USER\}/$user}
+# That folder is the same for every scheduler of this user: two runs at
+# once would take (and delete) each other's files, so they take turns.
+exec 9>"/tmp/kelvaro-cups-pdf-$user.lock"
+flock -w 120 9 || { echo "with_private_cups: another run has printed into $out for two minutes" >&2; exit 1; }
 out_existed=false
 [[ -d $out ]] && out_existed=true
 
@@ -91,7 +95,7 @@ PageLog $root/log/page_log
 SystemGroup root
 CONF
 
-cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
+cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" 9>&- &
 cupsd_pid=$!
 export CUPS_SERVER=$root/cups.sock CUPS_SERVERROOT=$root
 for _ in $(seq 100); do
@@ -107,7 +111,7 @@ lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" -L "Test room" 2>/dev/null &&
 
 export KELVARO_CUPS_PDF_DIR=$out
 # In the background, so that a signal to this script is handled at once.
-"$@" &
+"$@" 9>&- &
 command_pid=$!
 wait "$command_pid"
 status=$?

@@ -1,11 +1,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDir>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/command_context.h"
 #include "charts/chart_window.h"
 #include "charts/child_windows.h"
+#include "charts/image_file.h"
 #include "fake_services.h"
 #include "paint/chart_primitives.h"
 #include "paint/colors.h"
@@ -27,6 +30,7 @@ class BandWindow : public ChartWindow {
   }
   using ChartWindow::DrawingArea;
   using ChartWindow::ScrollBy;
+  QSize DrawingSize() const override { return {200, 400}; }
   QRect lastArea;
 
  protected:
@@ -57,21 +61,73 @@ class ChartWindowTest : public QObject {
     QCOMPARE(window.ScrollPosition(), 0);
   }
 
-  void savesWhatItShowsAsPng() {
+  // The whole drawing, also what is scrolled away or below the window, as
+  // "<caption>.png" in the working directory unless another name is typed.
+  void savesTheWholeDrawing() {
+    testing::WorkDir work;
+    testing::FakeServices services;
+    BandWindow window(services, 10);
+    window.setWindowTitle("95030001 (12.03.1995)");
+    window.ScrollBy(3);
+    services.SetNextSaveFileName(QDir::current().filePath("95030001 (12.03.1995).png"));
+    window.SaveAsImage();
+    QCOMPARE(services.proposedNames, QStringList{QDir::current().filePath("95030001 (12.03.1995).png")});
+    QCOMPARE(services.fileFilters.front().section(";;", 0, 0), QStringLiteral("PNG image (*.png)"));
+    const QImage saved("95030001 (12.03.1995).png", "PNG");
+    QCOMPARE(saved.size(), QSize(200, 400));
+    QCOMPARE(saved.pixelColor(5, 5), kYellow);
+    QCOMPARE(saved.pixelColor(5, 25), kNavy);
+    QCOMPARE(saved.pixelColor(5, 395), kNavy);
+    QCOMPARE(services.messages.size(), std::size_t{0});
+  }
+
+  // The typed extension chooses the format; a name without one the program
+  // writes gets ".png".
+  void writesTheFormatOfTheTypedExtension_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpg") << "x.jpg" << "x.jpg" << QByteArray("jpeg");
+    QTest::newRow("JPEG in capitals") << "x.JPEG" << "x.JPEG" << QByteArray("jpeg");
+    QTest::newRow("bmp") << "x.bmp" << "x.bmp" << QByteArray("bmp");
+    QTest::newRow("png") << "x.png" << "x.png" << QByteArray("png");
+    QTest::newRow("no extension") << "x" << "x.png" << QByteArray("png");
+    QTest::newRow("a date in the name") << "Day 12.03.1995" << "Day 12.03.1995.png" << QByteArray("png");
+  }
+  void writesTheFormatOfTheTypedExtension() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    testing::WorkDir work;
     testing::FakeServices services;
     BandWindow window(services, 0);
-    QTemporaryDir dir;
-    services.SetNextSaveFileName(dir.filePath("chart"));
+    services.SetNextSaveFileName(QDir::current().filePath(typed));
     window.SaveAsImage();
-    QImage saved(dir.filePath("chart.png"));
-    QVERIFY(!saved.isNull());
-    QCOMPARE(saved.pixelColor(5, 25), kNavy);
+    const QStringList files = QDir::current().entryList(QDir::Files);
+    QVERIFY2(files.contains(written), qPrintable(files.join(", ")));
+    QImageReader reader(written);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), QSize(200, 400));
+  }
+
+  void aNameThatCannotBeWrittenIsReported() {
+    testing::FakeServices services;
+    BandWindow window(services, 0);
     window.SaveAsImage();  // cancelled: nothing happens
     QCOMPARE(services.messages.size(), std::size_t{0});
+    QTemporaryDir dir;
     services.SetNextSaveFileName(dir.filePath("missing-folder/chart.png"));
     window.SaveAsImage();
     QCOMPARE(services.messages.size(), std::size_t{1});
     QCOMPARE(services.messages[0].caption, QStringLiteral("Error"));
+  }
+
+  // Characters that cannot stand in a file name are not proposed.
+  void theProposedNameIsAFileOfTheWorkingDirectory() {
+    testing::WorkDir work;
+    QCOMPARE(ProposedImageName("94030017 - A/B"), QDir::current().filePath("94030017 - A_B.png"));
+    QCOMPARE(ProposedImageName("Compare Players"), QDir::current().filePath("Compare Players.png"));
   }
 
   void opensTheLastWindowMaximisedAndTheOthersMinimised() {

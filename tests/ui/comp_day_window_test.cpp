@@ -26,6 +26,17 @@ namespace {
 
 QImage Rows(const QImage& image, int top, int height) { return image.copy(0, top, image.width(), height); }
 
+// The lowest row of the picture with a pixel that is not white; -1 when
+// it is all white.
+int LastInkRow(const QImage& image) {
+  for (int y = image.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != kWhite) return y;
+    }
+  }
+  return -1;
+}
+
 struct StartUpCase {
   std::vector<std::pair<std::string, std::string>> days;  // number, date
   std::vector<std::int32_t> deleted;                      // record indexes
@@ -50,37 +61,70 @@ class CompDayWindowTest : public QObject {
     QVERIFY(!window.windowIcon().isNull());
   }
 
-  // (2 x games + highest round + 18) div 6 units of 90 pixels.
-  void theScrollRangeFollowsTheGamesAndRounds_data() {
-    QTest::addColumn<int>("games");
+  // Scrolled to its end the window shows the last line of the statistics,
+  // with less than one unit of blank paper under it; a day of 48 players
+  // lost its last 8 lines, one of 98 more than 50.
+  void theScrollRangeReachesTheLastLineOfTheStatistics_data() {
+    QTest::addColumn<int>("players");
     QTest::addColumn<int>("rounds");
-    QTest::addColumn<int>("range");
-    QTest::newRow("no games") << 0 << 1 << 3;
-    QTest::newRow("one game") << 1 << 1 << 3;
-    QTest::newRow("three games, two rounds") << 3 << 2 << 4;
-    QTest::newRow("twenty games, three rounds") << 20 << 3 << 10;
+    QTest::addColumn<int>("height");
+    QTest::newRow("48 players, 3 rounds") << 48 << 3 << 450;
+    QTest::newRow("98 players, 3 rounds") << 98 << 3 << 450;
+    QTest::newRow("12 players, 1 round, a tall window") << 12 << 1 << 700;
+    QTest::newRow("30 players, 2 rounds, a low window") << 30 << 2 << 200;
   }
-  void theScrollRangeFollowsTheGamesAndRounds() {
-    QFETCH(int, games);
+  void theScrollRangeReachesTheLastLineOfTheStatistics() {
+    QFETCH(int, players);
     QFETCH(int, rounds);
-    QFETCH(int, range);
+    QFETCH(int, height);
     DayGamesFixture f;
-    for (int i = 0; i < games; ++i)
-      f.AddGame(testing::kOpenGame, f.kKarl, std::to_string(1 + i * rounds / games).c_str());
+    std::vector<std::string> numbers;
+    for (int p = 0; p < players; ++p) {
+      numbers.push_back("9404" + QString::number(p).rightJustified(4, '0').toStdString());
+      f.AddPlayer(numbers.back(), "Player", "Number" + std::to_string(p));
+    }
+    for (int round = 1; round <= rounds; ++round) {
+      for (const std::string& number : numbers)
+        f.AddGame(testing::kOpenGame, number.c_str(), std::to_string(round).c_str());
+    }
     CompDayWindow window(f.kDay, "05.03.1995", f.players, f.games, f.services);
-    QCOMPARE(window.ScrollRange(), range);
+    window.resize(CompDayWindow::kWidth, height);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int lastInk = LastInkRow(window.RenderDrawing());
+    QVERIFY(lastInk > 0);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    while (window.ScrollPosition() < window.ScrollRange()) QTest::keyClick(&window, Qt::Key_PageDown);
+    const QImage shown = window.RenderImage();
+    const int lastShown = window.ScrollPosition() * CompDayWindow::kScrollUnit + LastInkRow(shown);
+    QCOMPARE(lastShown, lastInk);
+    QVERIFY2(window.ScrollRange() == 0 || shown.height() - LastInkRow(shown) < CompDayWindow::kScrollUnit + 20,
+             qPrintable(QString("%1 blank rows").arg(shown.height() - LastInkRow(shown))));
+  }
+
+  // While everything shows, nothing scrolls.
+  void aDayThatFitsDoesNotScroll() {
+    DayGamesFixture f;
+    for (const char* player : {f.kAnna, f.kKarl, f.kEva}) f.AddGame(testing::kOpenGame, player, "1");
+    CompDayWindow window(f.kDay, "05.03.1995", f.players, f.games, f.services);
+    QCOMPARE(window.ScrollRange(), 0);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
+      QTest::keyClick(&window, key);
+      QCOMPARE(window.ScrollPosition(), 0);
+    }
+    QVERIFY(window.DrawingSize().height() < window.height());
   }
 
   void arrowsScrollOneUnitAndPageKeysFive() {
     DayGamesFixture f;
-    for (int i = 0; i < 20; ++i) f.AddGame(testing::kOpenGame, f.kKarl, "1");
+    for (int i = 0; i < 60; ++i) f.AddGame(testing::kOpenGame, f.kKarl, "1");
     CompDayWindow window(f.kDay, "05.03.1995", f.players, f.games, f.services);
-    QCOMPARE(window.ScrollRange(), 9);
+    QCOMPARE(window.ScrollRange(), 16);
     const std::vector<std::pair<Qt::Key, int>> steps = {
-        {Qt::Key_Down, 1},   {Qt::Key_Down, 2},   {Qt::Key_PageDown, 7}, {Qt::Key_PageDown, 9},
-        {Qt::Key_Down, 9},   {Qt::Key_Up, 8},     {Qt::Key_PageUp, 3},   {Qt::Key_PageUp, 0},
-        {Qt::Key_Up, 0},     {Qt::Key_Right, 0},  {Qt::Key_Down, 1},     {Qt::Key_Home, 1},
-        {Qt::Key_Space, 1},  {Qt::Key_Left, 1},
+        {Qt::Key_Down, 1},   {Qt::Key_Down, 2},  {Qt::Key_PageDown, 7}, {Qt::Key_PageDown, 12},
+        {Qt::Key_PageDown, 16}, {Qt::Key_Down, 16}, {Qt::Key_Up, 15},      {Qt::Key_PageUp, 10},
+        {Qt::Key_PageUp, 5}, {Qt::Key_PageUp, 0}, {Qt::Key_Up, 0},       {Qt::Key_Right, 0},
+        {Qt::Key_Down, 1},   {Qt::Key_Home, 1},  {Qt::Key_Space, 1},    {Qt::Key_Left, 1},
     };
     for (const auto& [key, position] : steps) {
       QTest::keyClick(&window, key);
@@ -100,12 +144,37 @@ class CompDayWindowTest : public QObject {
     QVERIFY(Rows(down, 0, 360) != Rows(top, 0, 360));
   }
 
-  void aDayWithoutGamesIsAnEmptyWindowWithThreeUnits() {
+  // A day of ten rounds: round 10 comes last, under the header 10, and a
+  // day of the same games with the rounds right-aligned as other tools
+  // write them (" 1" ... " 9", "10") looks the same at every scroll position.
+  void aDayOfTenRoundsGoesByRoundNumber() {
+    DayGamesFixture f;
+    const std::string cells[] = {testing::kOpenGame, testing::kSpareGame, testing::kPerfectGame};
+    for (int round = 1; round <= 10; ++round) {
+      const std::string plain = std::to_string(round), aligned = round < 10 ? " " + plain : plain;
+      f.AddGame(cells[round % 3], f.kKarl, plain.c_str());
+      f.AddGame(cells[round % 3], f.kKarl, aligned.c_str(), f.kOtherDay);
+    }
+    CompDayWindow plain(f.kDay, "05.03.1995", f.players, f.games, f.services);
+    CompDayWindow aligned(f.kOtherDay, "12.03.1995", f.players, f.games, f.services);
+    std::vector<std::string> rounds;
+    for (const GameRecord& game : plain.Games().games) rounds.push_back(game.Round());
+    QCOMPARE(rounds, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QVERIFY(plain.ScrollRange() > 1);
+    for (int position = 0; position < plain.ScrollRange(); ++position) {
+      QCOMPARE(plain.ScrollPosition(), position);
+      QCOMPARE(plain.RenderImage(), aligned.RenderImage());
+      QTest::keyClick(&plain, Qt::Key_Down);
+      QTest::keyClick(&aligned, Qt::Key_Down);
+    }
+  }
+
+  void aDayWithoutGamesIsAnEmptyWindowThatDoesNotScroll() {
     DayGamesFixture f;
     f.AddGame(testing::kOpenGame, f.kKarl, "1", f.kOtherDay);
     CompDayWindow window(f.kDay, "05.03.1995", f.players, f.games, f.services);
     QVERIFY(window.Games().games.Empty());
-    QCOMPARE(window.ScrollRange(), 3);
+    QCOMPARE(window.ScrollRange(), 0);
     const QImage image = window.RenderImage();
     QCOMPARE(CountIn(image, image.rect(), kWhite), image.width() * image.height());
   }
@@ -125,13 +194,11 @@ class CompDayWindowTest : public QObject {
     for (CompDayWindow* window : {&first, &second}) window->ReceiveRefreshNotice(95030001);
 
     QCOMPARE(first.Games().games.Count(), std::size_t{4});
-    QCOMPARE(first.ScrollRange(), 4);
     QCOMPARE(first.Games().summaries.Count(), std::size_t{3});
     // The fourth sheet (at 55 + 2 x 29) shows its yellow third-ball cell.
     QCOMPARE(first.RenderImage().pixelColor(20 + 505, 113 + 5), kYellow);
 
     QCOMPARE(second.Games().games.Count(), std::size_t{1});
-    QCOMPARE(second.ScrollRange(), 3);
     QCOMPARE(second.RenderImage(), secondBefore);
     second.ReceiveRefreshNotice(95030002);
     QCOMPARE(second.Games().games.Count(), std::size_t{4});
@@ -139,11 +206,11 @@ class CompDayWindowTest : public QObject {
 
   void aReloadKeepsTheScrollPositionWithinTheNewRange() {
     DayGamesFixture f;
-    for (int i = 0; i < 20; ++i) f.AddGame(testing::kOpenGame, f.kKarl, "1");
+    for (int i = 0; i < 60; ++i) f.AddGame(testing::kOpenGame, f.kKarl, "1");
     CompDayWindow window(f.kDay, "05.03.1995", f.players, f.games, f.services);
-    window.ScrollTo(9);
+    window.ScrollTo(16);
     f.games.OpenForWrite();
-    for (std::int32_t index = 2; index < 20; ++index) f.games.DeleteRecord(index);
+    for (std::int32_t index = 20; index < 60; ++index) f.games.DeleteRecord(index);
     f.games.Close();
     window.ReceiveRefreshNotice(95030001);
     QCOMPARE(window.ScrollRange(), 3);

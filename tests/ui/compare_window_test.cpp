@@ -1,6 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/command_number.h"
@@ -166,6 +167,28 @@ class CompareWindowTest : public QObject {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &press);
     QCOMPARE(window.ScrollPosition(), 0);
+  }
+
+  // Save as Image writes the heading and every row, also those below a
+  // low window, whatever it shows at the moment.
+  void savesTheWholeTable() {
+    Table t;
+    FakeServices services;
+    CompareWindow window(t.table, services);
+    window.resize(640, 120);
+    window.ScrollTo(1);
+    QTemporaryDir dir;
+    services.SetNextSaveFileName(dir.filePath("table"));
+    window.SaveAsImage();
+    QCOMPARE(services.proposedNames.front(), QDir::current().filePath("Compare Players.png"));
+    const QImage saved(dir.filePath("table.png"));
+    QCOMPARE(saved.height(), t.table.lineBottom + 10);
+    QCOMPARE(saved.width(), 610);
+    const QImage heading = Expected(saved.size(), 220, 20, kRightTop, TableFont(700), kBlack, "Avg");
+    QVERIFY(SameInRegion(saved, heading, QRect(180, 20, 41, 15)));
+    const int lastRow = 60 + 15 * 6 + 7 * 2;
+    const QImage last = Expected(saved.size(), 20, lastRow, kLeftTop, TableFont(700), kBlack, "L. Kral");
+    QVERIFY(SameInRegion(saved, last, QRect(20, lastRow, 135, 15)));
   }
 
   void withoutGamesShowsTheHeadingAndTheLines() {

@@ -222,6 +222,21 @@ class DatabaseCommandsTest : public QObject {
     ValidateDatabaseCommand(f.context);
     QCOMPARE(f.services.messages.back().text, QStringLiteral("Database validated\n0 Score(s) corrected"));
   }
+
+  void validationThatCannotWriteSaysWhyAndHowManyWereCorrected() {
+    CommandFixture f;
+    AppendGame(f.games, GameScoring(123, "94030001", "95030001"));
+    std::filesystem::remove("DATEN/GAMES.DBF");
+    ValidateDatabaseCommand(f.context);
+    QCOMPARE(f.services.messages.size(), std::size_t{1});
+    const QString text = f.services.messages[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Validation stopped: DATEN\\GAMES.DBF: the table file cannot be opened")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\n0 Score(s) corrected before it")), qPrintable(text));
+    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Error"));
+    QCOMPARE(f.services.messages[0].icon, Services::Icon::Stop);
+    QCOMPARE(f.services.waitDepth, 0);
+  }
 };
 
 }  // namespace kelvaro

@@ -63,6 +63,13 @@ QImage PageAlone(QSize size, const DayChartPage& page) {
   return testing::Drawn(size, kLightGray, [&](DeviceContext& dc) { DrawDayChartPage(dc, QRect(QPoint(0, 0), size), page); });
 }
 
+// The colour of the pie at `radius` pixels from its centre, `degrees`
+// counter-clockwise from 12 o'clock.
+QColor PieColor(const QImage& image, QPoint centre, int radius, int degrees) {
+  const double angle = degrees * M_PI / 180;
+  return image.pixelColor(centre.x() - qRound(radius * std::sin(angle)), centre.y() - qRound(radius * std::cos(angle)));
+}
+
 void PressKey(QWidget& window, Qt::Key key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QCoreApplication::sendEvent(&window, &press);
@@ -124,32 +131,63 @@ class DayChartWindowTest : public QObject {
     QCOMPARE(day.pages[0].scores[1].priorText, "180.00");
   }
 
-  void piesShowTheRatesAsSlicesFromTwelveOClock() {
+  // Strikes on the outer ring, spares on the inner disc, each from 12
+  // o'clock counter-clockwise over its own rate; the rest gray.
+  void piesShowEachRateOnItsOwnCircle() {
     Day day;
     FakeServices services;
     DayChartWindow window("95030001 - 12.03.1995", day.pages, services);
     const QImage image = window.RenderImage();
-    // This day: 3 strikes in 12 chances, a blue quarter from 12 to 9
-    // o'clock; 4 spares in 8 chances, a green half from 9 to 3 o'clock.
-    const int cx = 320, cy = 345;
-    QCOMPARE(image.pixelColor(cx - 20, cy - 20), kBlue);
-    QCOMPARE(image.pixelColor(cx - 45, cy - 3), kBlue);
-    QCOMPARE(image.pixelColor(cx - 3, cy - 45), kBlue);
-    QVERIFY(!HasColor(image, QRect(cx + 2, cy - 49, 48, 98), kBlue));
-    QVERIFY(!HasColor(image, QRect(cx - 49, cy + 2, 98, 48), kBlue));
-    QCOMPARE(image.pixelColor(cx, cy + 25), kBrightGreen);
-    QCOMPARE(image.pixelColor(cx - 45, cy + 3), kBrightGreen);
-    QCOMPARE(image.pixelColor(cx + 45, cy + 3), kBrightGreen);
-    QVERIFY(!HasColor(image, QRect(cx - 49, cy - 49, 98, 47), kBrightGreen));
-    QCOMPARE(image.pixelColor(cx + 20, cy - 20), kGray);
-    QCOMPARE(image.pixelColor(cx, cy - 50), kBlack);  // outline
-    QVERIFY(HasInk(image, QRect(cx - 25, cy - 65, 50, 13), kBlue, kPanelGray));      // 25.00 above
-    QVERIFY(HasInk(image, QRect(cx + 55, cy - 12, 45, 13), kGreen, kPanelGray));     // 50.00 at 3 o'clock
+    // This day: 3 strikes in 12 chances, a blue quarter of the ring from 12
+    // to 9 o'clock; 4 spares in 8 chances, the left half of the disc green.
+    const QPoint thisDay(320, 345);
+    QCOMPARE(PieColor(image, thisDay, 40, 10), kBlue);
+    QCOMPARE(PieColor(image, thisDay, 40, 80), kBlue);
+    QCOMPARE(PieColor(image, thisDay, 40, 100), kGray);
+    QCOMPARE(PieColor(image, thisDay, 40, 270), kGray);
+    QCOMPARE(PieColor(image, thisDay, 40, 350), kGray);
+    QCOMPARE(PieColor(image, thisDay, 15, 10), kBrightGreen);
+    QCOMPARE(PieColor(image, thisDay, 15, 170), kBrightGreen);
+    QCOMPARE(PieColor(image, thisDay, 15, 190), kGray);
+    QCOMPARE(PieColor(image, thisDay, 15, 350), kGray);
+    QCOMPARE(image.pixelColor(thisDay.x(), thisDay.y() - 50), kBlack);  // outlines
+    QCOMPARE(image.pixelColor(thisDay.x() - 30, thisDay.y()), kBlack);
+    QVERIFY(HasInk(image, QRect(thisDay.x() - 25, thisDay.y() - 65, 50, 13), kBlue, kPanelGray));    // 25.00 above
+    QVERIFY(HasInk(image, QRect(thisDay.x() - 25, thisDay.y() + 52, 50, 16), kGreen, kPanelGray));   // 50.00 below
+    QVERIFY(!HasInk(image, QRect(thisDay.x() + 52, thisDay.y() - 20, 50, 40), kGreen, kPanelGray));  // nothing beside
     QCOMPARE(day.pages[0].dayPie->strikeText, "25.00");
     QCOMPARE(day.pages[0].dayPie->spareText, "50.00");
-    // So far: 6 strikes in 12, half a circle in blue.
-    QCOMPARE(image.pixelColor(120 - 20, cy + 20), kBlue);
-    QCOMPARE(image.pixelColor(120 + 20, cy + 20), kBrightGreen);
+    // So far: 6 strikes in 12, the left half of the ring; 2 spares in 8,
+    // the upper left quarter of the disc.
+    const QPoint prior(120, 345);
+    QCOMPARE(PieColor(image, prior, 40, 170), kBlue);
+    QCOMPARE(PieColor(image, prior, 40, 190), kGray);
+    QCOMPARE(PieColor(image, prior, 15, 80), kBrightGreen);
+    QCOMPARE(PieColor(image, prior, 15, 100), kGray);
+  }
+
+  // 58.82 % strikes and 85.71 % spares add up to more than the circle;
+  // each still covers its own share, and the labels stay apart.
+  void ratesAddingUpToMoreThanTheWholeShowTruthfully() {
+    Day day;
+    DayPlayerSummary strong = day.data.dayTotals[0];
+    strong.strikes = 10, strong.strikeChances = 17, strong.spares = 6, strong.spareChances = 7;
+    DayChartPage page = day.pages[0];
+    page.dayPie = MakeRatePie({320, 345}, strong);
+    const QImage image = PageAlone(QSize(620, 430), page);
+    const QPoint centre(320, 345);
+    for (const int angle : {10, 90, 180, 205}) QCOMPARE(PieColor(image, centre, 40, angle), kBlue);
+    for (const int angle : {220, 270, 350}) QCOMPARE(PieColor(image, centre, 40, angle), kGray);
+    for (const int angle : {10, 90, 180, 270, 300}) QCOMPARE(PieColor(image, centre, 15, angle), kBrightGreen);
+    QCOMPARE(PieColor(image, centre, 15, 320), kGray);
+    // The labels, centred above and below the pie.
+    const QRect above(centre.x() - 40, centre.y() - 70, 80, 19), below(centre.x() - 40, centre.y() + 52, 80, 19);
+    QVERIFY(HasInk(image, above, kBlue, kPanelGray));
+    QVERIFY(HasInk(image, below, kGreen, kPanelGray));
+    for (const QRect& label : {above, below}) {
+      const QRect ink = testing::InkBox(image.copy(label), kPanelGray).translated(label.topLeft());
+      QVERIFY2(std::abs(ink.center().x() - centre.x()) <= 3, qPrintable(QString::number(ink.center().x())));
+    }
   }
 
   void noSoFarPieAndFirstShotBarsAtX460WithoutEarlierGames() {

@@ -183,13 +183,35 @@ class DevelopWindowTest : public QObject {
     QCOMPARE(runner.runs, 0);
   }
 
-  void fewerThanTwoPointsDrawNothingAndOpenNothing() {
+  // A player with one date, or none, gets a short note in the middle of
+  // the chart's place instead of a blank window.
+  void fewerThanTwoPointsShowANoteAndOpenNothing_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("one date") << 1 << "One date only: the chart needs two.";
+    QTest::newRow("no games") << 0 << "No games: the chart needs two dates.";
+  }
+  void fewerThanTwoPointsShowANoteAndOpenNothing() {
+    QFETCH(int, points);
+    QFETCH(QString, note);
     FakeServices services;
     ScriptedRunner runner;
-    DevelopWindow window("95030001 - Anna", DevelopmentData("95030001", {PointOf(1, 200, 100, 150)}), services,
-                         runner);
+    std::vector<DevelopmentPoint> dates;
+    if (points == 1) dates.push_back(PointOf(1, 200, 100, 150));
+    DevelopWindow window("95030001 - Anna", DevelopmentData("95030001", std::move(dates)), services, runner);
     QVERIFY(!window.Chart());
-    QVERIFY(testing::InkBox(window.RenderImage()).isNull());
+    const QImage image = window.RenderImage();
+    const QImage expected = testing::Drawn(image.size(), kWhite, [&](DeviceContext& dc) {
+      dc.SelectFont(MakeFont(400, 16, false, false, "BorlandTE"));
+      dc.SetTextAlign({HorizontalAlign::Center, VerticalAlign::Baseline});
+      dc.TextOut(kX0 + 270, 200, note.toStdString());
+    });
+    QCOMPARE(image, expected);
+    // Centred on the chart's box, and nothing else.
+    const QRect ink = testing::InkBox(image);
+    QVERIFY(!ink.isNull());
+    QVERIFY(std::abs(ink.center().x() - (kX0 + 270)) <= 2);
+    QVERIFY(ink.top() > 180 && ink.bottom() < 206);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(kX0 + 10, 200));

@@ -38,8 +38,9 @@ class FakeServices : public Services {
     fileFilters << filter;
     return Next(fileNames_);
   }
-  QString SaveFileName(QWidget*, const QString& filter) override {
+  QString SaveFileName(QWidget*, const QString& filter, const QString& proposedName) override {
     fileFilters << filter;
+    proposedNames << proposedName;
     return Next(saveFileNames_);
   }
   QString ExistingFolder(QWidget*, const QString& caption) override {
@@ -50,6 +51,7 @@ class FakeServices : public Services {
   std::vector<Shown> messages;
   QStringList folderCaptions;
   QStringList fileFilters;
+  QStringList proposedNames;
   int beeps = 0;
   int waits = 0;
   int waitDepth = 0;

@@ -293,7 +293,7 @@ class GameBrowserDialogTest : public QObject {
   }
 
   // A new day takes the game out of a search by day: its line goes, the
-  // count drops, and only the new day hears of it.
+  // count drops, and both days hear of it, the one it left first.
   void editingAGameOutOfTheSearchRemovesItsLine() {
     BrowserFixture f;
     auto dialog = f.Open();
@@ -311,7 +311,7 @@ class GameBrowserDialogTest : public QObject {
     // No other line takes over the selection, so that Delete hits nothing.
     QVERIFY(SelectedRows(dialog.get(), 375).isEmpty());
     QCOMPARE(Text(dialog.get(), 376), QStringLiteral("02"));
-    QCOMPARE(f.notices, std::vector<std::int32_t>{94030002});
+    QCOMPARE(f.notices, (std::vector<std::int32_t>{94030001, 94030002}));
     QCOMPARE(BrowserFixture::StoredGame("94030102").CompDayNumber(), std::string("94030002"));
   }
 

@@ -223,14 +223,55 @@ class GameDialogTest : public QObject {
     QVERIFY(!dialog->isVisible());
   }
 
-  // The round is any text of one or two characters.
-  void aRoundNeedNotBeANumber() {
+  // The round is one or two digits naming a round from 1 to 99; what is
+  // typed besides digits is refused at once, and a leading zero is dropped
+  // so that the game counts in its round of the ranking.
+  void theRoundIsOneOrTwoDigits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");  // empty: refused
+    QTest::newRow("1") << "1" << "1" << "1";
+    QTest::newRow("10") << "10" << "10" << "10";
+    QTest::newRow("leading zero") << "01" << "01" << "1";
+    QTest::newRow("letters are not typed") << "A1" << "1" << "1";
+    QTest::newRow("nor signs") << "+3" << "3" << "3";
+    QTest::newRow("round 0") << "0" << "0" << "";
+    QTest::newRow("round 00") << "00" << "00" << "";
+  }
+  void theRoundIsOneOrTwoDigits() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    GameFixture f;
+    auto dialog = f.Open(MakeEntry("94030001", "", "94030017"));
+    Type(dialog.get(), 225, typed);
+    QCOMPARE(Text(dialog.get(), 225), shown);
+    Click(dialog.get(), 1);
+    Click(dialog.get(), 1);
+    if (stored.isEmpty()) {
+      QVERIFY(dialog->isVisible());
+      QCOMPARE(f.services.beeps, 2);
+      return;
+    }
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.services.beeps, 0);
+    QCOMPARE(dialog->entry().Text(GameEntry::kRound), stored.toStdString());
+  }
+
+  // A stored game whose round is no number (an old installation took any
+  // two characters) shows it, and is stored again only with a round.
+  void aStoredRoundThatIsNoNumberMustBeCorrected() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "A1", "94030017"));
+    QCOMPARE(Text(dialog.get(), 225), QStringLiteral("A1"));
     Click(dialog.get(), 1);
+    Click(dialog.get(), 1);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(f.services.beeps > 0);
+    Type(dialog.get(), 225, QStringLiteral("2"));
     Click(dialog.get(), 1);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(dialog->entry().Text(GameEntry::kRound), std::string("A1"));
+    QCOMPARE(dialog->entry().Text(GameEntry::kRound), std::string("2"));
   }
 
   // A game of gutter balls scores 0, which an empty score already shows.

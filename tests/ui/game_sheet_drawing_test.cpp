@@ -228,6 +228,43 @@ class GameSheetDrawingTest : public QObject {
     QVERIFY(CountIn(image, below, kBlack) > 0);
   }
 
+  // A name of 20 + 1 + 20 characters stays inside the navy box of its
+  // sheet and ends before the figures of the statistics; a short one is
+  // written as it is.
+  void longNamesStayInsideTheirPlaces() {
+    DayGamesFixture f;
+    const char* kLong = "94039999";
+    f.AddPlayer(kLong, "Maximiliane-Theresia", "Hohenzollern-Sigmari");
+    f.AddGame(testing::kOpenGame, f.kAnna, "1");
+    f.AddGame(testing::kOpenGame, kLong, "1");
+    CompDayWindow window(f.kDay, "05.03.1995", f.players, f.games, f.services);
+    const QImage image = window.RenderDrawing();
+    const int sheet = kFirstHeader + 11;  // the long name's: of equal scores the later stored first
+    QCOMPARE(window.Games().games[0].PlayerNumber(), std::string(kLong));
+    // No white ink on the yellow balls of frame 1 (the navy balls have
+    // little blue, white much), nor navy on the position's box.
+    const auto mostBlue = [&](const QRect& region) {
+      int most = 0;
+      for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) most = std::max(most, image.pixelColor(x, y).blue());
+      return most;
+    };
+    for (const int top : {sheet, sheet + 29}) {
+      QVERIFY(mostBlue(QRect(QPoint(kX + 111, top + 1), QPoint(kX + 139, top + 13))) <= 128);
+      QCOMPARE(CountIn(image, QRect(QPoint(kX + 1, top + 1), QPoint(kX + 19, top + 28)), kNavy), 0);
+    }
+    CheckNameBox(image, sheet + 29, "Anna", "Berger");
+    // Nothing is written between the names and the figures at x + 150 in
+    // either line of the statistics.
+    const int firstLine = kSheetsTop + 11 + 2 * 29 + 30 + 50;
+    for (const int baseline : {firstLine, firstLine + 17}) {
+      const QRect gap(QPoint(kX + 143, baseline - 14), QPoint(kX + 150 + 6, baseline + 4));
+      QCOMPARE(CountIn(image, gap, kWhite), gap.width() * gap.height());
+      QVERIFY(CountIn(image, QRect(QPoint(kX, baseline - 14), QPoint(kX + 142, baseline + 4)), kWhite) <
+              143 * 19);
+    }
+  }
+
   void aDayWithoutGamesDrawsNothing() {
     DayGamesFixture f;
     CompDayWindow window(f.kOtherDay, "12.03.1995", f.players, f.games, f.services);

@@ -1,0 +1,123 @@
+#include "growth_table.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "app/validation.h"
+#include "bench_data.h"
+#include "ranking/ranking.h"
+#include "stats/player_stats.h"
+#include "stats/top20.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr double kAllowedGrowth = 1.3;
+constexpr int kRuns = 3;
+
+// The best of a few runs of `work`, in seconds; `prepare` runs untimed
+// before each.
+double BestSeconds(const std::function<void()>& work, const std::function<void()>& prepare = [] {}) {
+  double best = std::numeric_limits<double>::max();
+  for (int run = 0; run < kRuns; ++run) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+struct Row {
+  const char* label;
+  const char* unit;
+  std::vector<std::int32_t> sizes;
+  std::function<double(std::int32_t size)> secondsAt;
+};
+
+// Each command is timed as the command line tool runs it: its tables are
+// built (the games table loading its cache) and then walked. Without the
+// building, a table that fits the cache would be measured without reading
+// its file at all.
+double ClubTop20(std::int32_t games) {
+  const League& league = LeagueOf(games);
+  return BestSeconds([&] {
+    PlayerTable players(league.folder + "/PLAYER.DBF");
+    CompDayTable days(league.folder + "/COMPDAY.DBF");
+    GameTable table(league.path);
+    SelectTop20(table, players, days);
+  });
+}
+
+double ClubRanking(std::int32_t games) {
+  const League& league = LeagueOf(games);
+  const LeagueToday today;
+  return BestSeconds([&] {
+    PlayerTable players(league.folder + "/PLAYER.DBF");
+    CompDayTable days(league.folder + "/COMPDAY.DBF");
+    GameTable table(league.path);
+    const Ranking ranking(table, days, players);
+  });
+}
+
+double ClubStats(std::int32_t games) {
+  const League& league = LeagueOf(games);
+  return BestSeconds([&] {
+    GameTable table(league.path);
+    CollectPlayerStats(table, league.player);
+  });
+}
+
+double ClubValidate(std::int32_t games) {
+  const League& league = LeagueOf(games);
+  const std::string wrong = OnePercentWrong(league);
+  const std::string copy = ScratchCopyOf(league) + "/GAMES.DBF";
+  return BestSeconds(
+      [&] {
+        GameTable table(copy);
+        ValidateDatabase(table);
+      },
+      [&] { std::filesystem::copy_file(wrong, copy, std::filesystem::copy_options::overwrite_existing); });
+}
+
+double PlayerLoad(std::int32_t players) {
+  const std::string file = ShuffledPlayers(players).folder + "/PLAYER.DBF";
+  return BestSeconds([&] { PlayerTable table(file); });
+}
+
+}  // namespace
+
+bool PrintGrowthTable() {
+  const std::vector<std::int32_t> games = {10'000, 100'000, 1'000'000};
+  const Row rows[] = {
+      {"SelectTop20", "game", games, ClubTop20},
+      {"ranking", "game", games, ClubRanking},
+      {"CollectPlayerStats", "game", games, ClubStats},
+      {"Validate Database, 1 % wrong", "game", games, ClubValidate},
+      {"PLAYER.DBF load, shuffled", "player", {1'000, 16'000, 100'000}, PlayerLoad},
+  };
+  bool met = true;
+  std::printf("\nGrowth: time per game (per player for the load), best of %d runs; goal: within %.0f %% of the "
+              "smallest size\n", kRuns, (kAllowedGrowth - 1) * 100);
+  for (const Row& row : rows) {
+    std::printf("  %-30s", row.label);
+    double first = 0;
+    for (const std::int32_t size : row.sizes) {
+      const double perItem = row.secondsAt(size) / size * 1e9;
+      if (first == 0) first = perItem;
+      const double growth = perItem / first;
+      const bool ok = growth <= kAllowedGrowth;
+      met = met && ok;
+      std::printf("  %9d: %7.1f ns/%s (%.2f)%s", size, perItem, row.unit, growth, ok ? "" : " MISSED");
+    }
+    std::printf("\n");
+  }
+  return met;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,203 @@
+// What a table file holds after a write fails, the disk fills up, or an
+// opening ends without its Close: always what a valid table holds, the
+// records appended since the opening cut off again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "file_faults.h"
+#include "records/comp_day_table.h"
+#include "storage/dbf_table.h"
+#include "temp_dir.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::DiskFullDuringWriteTo;
+using testing::FailCall;
+using testing::FileBytes;
+using testing::FileFaults;
+using testing::FixedToday;
+using testing::TempDir;
+
+constexpr const char* kFile = "DATEN/T.DBF";
+
+std::vector<char> Record(const std::string& name) {
+  std::vector<char> record(7, '\0');
+  std::memcpy(record.data(), name.data(), std::min<std::size_t>(name.size(), 6));
+  return record;
+}
+
+// A table of one field with two records, committed.
+struct TwoRecords {
+  TwoRecords() : table(kFile, {MakeField("Name", 'C', 6, 0, 0)}) {
+    table.OpenForWrite();
+    table.AppendRecord(Record("Anna"));
+    table.AppendRecord(Record("Bert"));
+    table.Close();
+    before = FileBytes(kFile);
+  }
+
+  TempDir dir;
+  FixedToday today{"19950312"};
+  DbfTable table;
+  std::vector<char> before;
+};
+
+struct FailedWrite {
+  const char* name;
+  FileFaults::Rule rule;  // counted from the OpenForWrite on
+  int appends;            // records appended before the Close
+
+  friend void PrintTo(const FailedWrite& write, std::ostream* out) { *out << write.name; }
+};
+
+class AFailedWrite : public ::testing::TestWithParam<FailedWrite> {};
+
+TEST_P(AFailedWrite, LeavesTheFileAsItWasBeforeTheOpening) {
+  TwoRecords t;
+  t.table.OpenForWrite();
+  {
+    const FileFaults faults(GetParam().rule);
+    EXPECT_THROW(
+        {
+          for (int i = 0; i < GetParam().appends; ++i) t.table.AppendRecord(Record("New" + std::to_string(i)));
+          t.table.Close();
+        },
+        TableError);
+  }
+  EXPECT_EQ(FileBytes(kFile), t.before) << "no phantom record, the end-of-file byte in its place";
+  EXPECT_EQ(t.table.RecordCount(), 2);
+  t.table.Abandon();
+  EXPECT_EQ(FileBytes(kFile), t.before);
+
+  DbfTable reopened(kFile);
+  EXPECT_EQ(reopened.RecordCount(), 2);
+  ASSERT_TRUE(reopened.Open());
+  std::vector<char> record(reopened.SlotLength());
+  char deleted = ' ';
+  EXPECT_TRUE(reopened.ReadRecord(1, record, deleted));
+  EXPECT_STREQ(record.data(), "Bert");
+  reopened.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DbfTable, AFailedWrite,
+    ::testing::Values(FailedWrite{"FirstAppend", FailCall(1), 1},
+                      // The appends of the opening before the failing one go too.
+                      FailedWrite{"ThirdAppend", FailCall(3), 3},
+                      FailedWrite{"ShortAppendOnAFullDisk", DiskFullDuringWriteTo("T.DBF", 3), 1},
+                      FailedWrite{"HeaderAtTheClose", FailCall(3), 2},
+                      FailedWrite{"ShortHeaderOnAFullDisk",
+                                  [](int number, const FileCall& call) {
+                                    return number == 3 ? FileFault{0, 6} : number == 4 ? FileFault{EIO} : FileFault{};
+                                  },
+                                  2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DbfTable, AWriteOnAFullDiskSaysTheDiskIsFull) {
+  TwoRecords t;
+  t.table.OpenForWrite();
+  const FileFaults faults(DiskFullDuringWriteTo("T.DBF", 3));
+  try {
+    t.table.AppendRecord(Record("Carl"));
+    ADD_FAILURE() << "the append reported nothing";
+  } catch (const TableError& error) {
+    EXPECT_STREQ(error.what(), "DATEN/T.DBF: the table file cannot be written (the disk is full)");
+  }
+  t.table.Abandon();
+}
+
+TEST(DbfTable, ATableThatCannotBeCreatedWholeIsNotLeftHalfWritten) {
+  TempDir dir;
+  const FileFaults faults(DiskFullDuringWriteTo("NEW.DBF", 40));
+  const DbfTable table("DATEN/NEW.DBF", {MakeField("Name", 'C', 6, 0, 0)});
+  EXPECT_EQ(table.Problem(), "cannot be written: the disk is full");
+  EXPECT_FALSE(std::filesystem::exists("DATEN/NEW.DBF")) << "the next start creates it anew";
+}
+
+TEST(DbfTable, AnOpeningThatIsNeverClosedCommitsNothing) {
+  TwoRecords t;
+  {
+    DbfTable table(kFile);
+    table.OpenForWrite();
+    table.AppendRecord(Record("Carl"));
+    table.AppendRecord(Record("Dora"));
+  }
+  EXPECT_EQ(FileBytes(kFile), t.before);
+}
+
+TEST(DbfTable, AbandonCutsOffOnlyAtTheOutermostOpening) {
+  TwoRecords t;
+  t.table.OpenForWrite();
+  t.table.OpenForWrite();
+  t.table.AppendRecord(Record("Carl"));
+  t.table.Abandon();
+  EXPECT_TRUE(t.table.IsOpen());
+  EXPECT_EQ(t.table.RecordCount(), 3);
+  t.table.Abandon();
+  EXPECT_FALSE(t.table.IsOpen());
+  EXPECT_EQ(t.table.RecordCount(), 2);
+  EXPECT_EQ(FileBytes(kFile), t.before);
+}
+
+TEST(DbfTable, AGuardCommitsNothingWhileAnErrorUnwinds) {
+  TwoRecords t;
+  try {
+    OpenedIfClosed opened(t.table);
+    t.table.AppendRecord(Record("Carl"));
+    throw std::runtime_error("the work failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(t.table.IsOpen());
+  EXPECT_EQ(t.table.RecordCount(), 2);
+  EXPECT_EQ(FileBytes(kFile), t.before);
+}
+
+TEST(DbfTable, AGuardWhoseHeaderCannotBeWrittenDoesNotEndTheProcess) {
+  TwoRecords t;
+  {
+    const FileFaults faults(FailCall(2, EIO));
+    OpenedIfClosed opened(t.table);
+    t.table.AppendRecord(Record("Carl"));
+  }
+  EXPECT_FALSE(t.table.IsOpen());
+  EXPECT_EQ(FileBytes(kFile), t.before);
+}
+
+TEST(DbfTable, RollBackPutsACommittedFileBack) {
+  TwoRecords t;
+  t.table.OpenForWrite();
+  const TableState state = t.table.State();
+  t.table.AppendRecord(Record("Carl"));
+  t.table.Close();
+  ASSERT_NE(FileBytes(kFile), t.before);
+  t.table.RollBack(state);
+  EXPECT_EQ(FileBytes(kFile), t.before);
+  EXPECT_EQ(t.table.RecordCount(), 2);
+  EXPECT_FALSE(t.table.IsOpen());
+  // The cache follows: the next append is record 2 again.
+  t.table.OpenForWrite();
+  t.table.AppendRecord(Record("Dora"));
+  std::vector<char> record(t.table.SlotLength());
+  char deleted = ' ';
+  EXPECT_TRUE(t.table.ReadRecord(2, record, deleted));
+  EXPECT_STREQ(record.data(), "Dora");
+  t.table.Close();
+}
+
+TEST(DbfTable, AnEmptyTableWithoutEndMarkerIsPutBackWithout) {
+  TempDir dir;
+  DbfTable table(kFile, {MakeField("Name", 'C', 6, 0, 0)});
+  const std::vector<char> before = FileBytes(kFile);
+  ASSERT_NE(before.back(), 0x1A) << "a table that never had a record ends at its header";
+  table.OpenForWrite();
+  table.AppendRecord(Record("Anna"));
+  table.Abandon();
+  EXPECT_EQ(FileBytes(kFile), before);
+}
+
+}  // namespace
+}  // namespace kelvaro
