@@ -17,7 +17,7 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 // empty with the problem set when there is none to go to.
 QString RequestedFolder(const StartRequest& request, const RecentClubs& recent, QString& problem) {
   if (!request.folder.isEmpty()) {
-    const QString folder = ClubFolderPath(request.folder);
+    const QString folder = ClubFolderOf(ClubFolderPath(request.folder));
     if (!QFileInfo(folder).isDir()) problem = QString("There is no club folder %1.").arg(Native(folder));
     return folder;
   }

@@ -27,7 +27,7 @@ QString FindDataFolder(const QString& clubFolder);
 QString ClubFolderOf(const QString& chosen);
 
 // The folder the program starts on, made the working directory: the one
-// given, the most recent club that still exists (--last; else ~/Kelvaro,
+// given (its club when it is a data folder itself), the most recent club that still exists (--last; else ~/Kelvaro,
 // created when missing), or the working directory as it is. The result is
 // empty when done, else why it cannot be, in words for the user.
 QString EnterStartFolder(const StartRequest& request, const RecentClubs& recent);
