@@ -130,31 +130,24 @@ bool KVWindow::OpenClub(const QString& folder) {
       return false;
     dataFolder = QDir(club).filePath(DataFolder::kName);
   }
+  if (!CloseChildWindows()) return false;
+
   auto next = std::make_unique<DataFolder>(dataFolder, DataFolder::Missing::Create);
   if (!TellIfNotTaken(*next, services_, this, staysOpen)) return false;
+  std::unique_ptr<Tables> tables;
+  try {
+    tables = std::make_unique<Tables>(TablePath(next->Path()));
+  } catch (const TableError& error) {
+    return refuse(QString::fromLocal8Bit(error.what()), "Data Error", Services::Icon::Stop);
+  }
   if (!QDir::setCurrent(club))
     return refuse(QString("The club folder %1 cannot be opened.").arg(QDir::toNativeSeparators(club)), "Kelvaro",
                   Services::Icon::Exclamation);
-  if (!ReopenTables(next->Path(), staysOpen)) {
-    QDir::setCurrent(clubFolder_);
-    return false;
-  }
-  // The old club's lock goes after its tables, as at the end of a run.
+
+  // The old club goes as at the end of a run: its tables, then its lock.
+  tables_ = std::move(tables);
   folder_ = std::move(next);
   ShowClub(club);
-  return true;
-}
-
-bool KVWindow::ReopenTables(const QString& dataFolder, const QString& whenRefused) {
-  if (!CloseChildWindows()) return false;
-  std::unique_ptr<Tables> tables;
-  try {
-    tables = std::make_unique<Tables>(TablePath(dataFolder));
-  } catch (const TableError& error) {
-    services_.Message(this, QString::fromLocal8Bit(error.what()) + whenRefused, "Data Error", Services::Icon::Stop);
-    return false;
-  }
-  tables_ = std::move(tables);
   UpdateActions();
   CommandContext context = Context();
   OpenMostRecentDayWindow(context);

@@ -56,22 +56,14 @@ class KVWindow : public QMainWindow {
 
   // Works on the club in `folder` from now on, in place of the current one,
   // as the start does: a folder without a data folder is set up after a
-  // question; the new data folder is taken, the folder becomes the working
-  // directory and the tables are opened anew over it (ReopenTables), and
-  // only then is the old club's lock given back. Whatever fails keeps the
-  // current club open and tells why; false then.
+  // question; the child windows close, the new data folder is taken and its
+  // tables are built with every check of the start, then the old club's
+  // tables and lock are given back, the folder becomes the working directory
+  // and the games window of its most recent day opens. Whatever fails
+  // keeps the current club open and tells why; false then.
   bool OpenClub(const QString& folder);
   // Asks every child window to close; false when one stays.
   bool CloseChildWindows();
-  // The step that switching clubs (and any other change of the table files
-  // under the running program) shares: the child windows close, the tables
-  // of `dataFolder` are built with every check of the start and take the
-  // place of the current ones, and the games window of the most recent day
-  // opens as at the start. When a child window stays, or a table cannot be
-  // used (the user is told why, `whenRefused` after the reason), the
-  // current tables stay and the result is false. The data folder's lock is
-  // the caller's business.
-  bool ReopenTables(const QString& dataFolder, const QString& whenRefused);
 
  public slots:
   // The refresh notice: the games of this competition day were changed. It
