@@ -31,6 +31,9 @@ enum CommandNumber : int {
   kPrintRanking = 2025,
   kCompDayChart = 2026,
   kPrintReport = 2027,
+  // Beyond the old menu: the standard keys for the child windows.
+  kCloseWindow = 2028,
+  kNextWindow = 2029,
   // Beyond the old menu: the club chosen in the program and the manual.
   kOpenClubFolder = 2030,
   kRecentClubs = 2031,  // the popup of the last clubs, no command of its own

@@ -56,6 +56,8 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kCascade, CascadeCommand},
       {kArrangeIcons, ArrangeIconsCommand},
       {kCloseAll, CloseAllCommand},
+      {kCloseWindow, CloseWindowCommand},
+      {kNextWindow, NextWindowCommand},
   };
   return table;
 }

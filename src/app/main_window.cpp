@@ -33,7 +33,8 @@ namespace kelvaro {
 namespace {
 
 bool IsWindowCommand(int number) {
-  return number == kTile || number == kCascade || number == kArrangeIcons || number == kCloseAll;
+  return number == kTile || number == kCascade || number == kArrangeIcons || number == kCloseAll ||
+         number == kCloseWindow || number == kNextWindow;
 }
 
 QString Title(const QString& clubFolder) {
@@ -196,7 +197,10 @@ void KVWindow::CreateMenu() {
       connect(menu, &QMenu::aboutToShow, this, &KVWindow::UpdateWindowList);
     }
   }
-  for (const Accelerator& accelerator : Accelerators()) actions_.at(accelerator.command)->setShortcut(accelerator.key);
+  for (const Accelerator& accelerator : Accelerators()) {
+    QAction* action = actions_.at(accelerator.command);
+    action->setShortcuts(action->shortcuts() << accelerator.key);
+  }
 }
 
 void KVWindow::UpdateActions() {

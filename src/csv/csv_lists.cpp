@@ -11,6 +11,7 @@
 #include "records/conventions.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/rounds.h"
 #include "records/scoring.h"
 #include "stats/day_dates.h"
 #include "stats/day_games.h"
@@ -64,7 +65,7 @@ void WriteGames(CsvWriter& csv, const League& league) {
   for (std::int32_t index = 0; index < league.games.RecordCount(); ++index) {
     if (!league.games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     Fields row = {game.GameNumber(),     game.CompDayNumber(), IsoDate(dates.DateOf(game.CompDayNumber())),
-                  game.Round(),          game.PlayerNumber(),  TextField(league.players.PlayerDisplayName(game.PlayerNumber()))};
+                  RoundText(game.Round()), game.PlayerNumber(),  TextField(league.players.PlayerDisplayName(game.PlayerNumber()))};
     for (int frame = 1; frame <= 10; ++frame) row.push_back(FrameField(game, frame));
     row.push_back(ThirdBallField(game));
     row.push_back(Count(game.ScoreValue()));
@@ -151,7 +152,7 @@ void WriteTop20(CsvWriter& csv, const League& league) {
   const GameItemList list = SelectTop20(league.games, league.players, league.days);
   for (std::size_t i = 0; i < list.Count(); ++i) {
     const GameListItem& item = list[i];
-    csv.Row({Count(static_cast<std::int64_t>(i) + 1), IsoDate(item.dayText), item.game.Round(),
+    csv.Row({Count(static_cast<std::int64_t>(i) + 1), IsoDate(item.dayText), RoundText(item.game.Round()),
              Count(item.game.ScoreValue()), item.game.PlayerNumber(), TextField(item.playerText),
              item.game.GameNumber()});
   }
@@ -189,7 +190,7 @@ void WriteDay(CsvWriter& csv, const League& league, std::string_view dayNumber) 
   csv.Row(header);
   DayGames day = LoadDayGames(league.games, dayNumber);
   for (GameRecord& game : day.games) {
-    Fields row = {game.Round(), game.PlayerNumber(), TextField(league.players.PlayerDisplayName(game.PlayerNumber()))};
+    Fields row = {RoundText(game.Round()), game.PlayerNumber(), TextField(league.players.PlayerDisplayName(game.PlayerNumber()))};
     for (int frame = 1; frame <= 10; ++frame) row.push_back(FrameField(game, frame));
     row.push_back(ThirdBallField(game));
     for (int frame = 1; frame <= 10; ++frame) row.push_back(RunningTotal(game, frame));
