@@ -10,20 +10,9 @@
 #include "bench_data.h"
 #include "csv/csv_lists.h"
 #include "publish/website.h"
-#include "records/comp_day_table.h"
-#include "records/game_table.h"
-#include "records/player_table.h"
 
 namespace kelvaro {
 namespace {
-
-struct OpenLeague {
-  explicit OpenLeague(const League& league)
-      : players(league.folder + "/PLAYER.DBF"), days(league.folder + "/COMPDAY.DBF"), games(league.path) {}
-  PlayerTable players;
-  CompDayTable days;
-  GameTable games;
-};
 
 void WriteList(benchmark::State& state, CsvList list) {
   const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
@@ -32,7 +21,7 @@ void WriteList(benchmark::State& state, CsvList list) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::ostringstream out;
-    WriteCsvList(list, kelvaro::LeagueTables{tables.players, tables.days, tables.games}, {}, out);
+    WriteCsvList(list, LeagueTables{tables.players, tables.days, tables.games}, {}, out);
     bytes = out.str().size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -48,7 +37,7 @@ void WebsiteOfTheLeague(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::path(league.folder).parent_path() / "website";
   WebsiteSummary summary;
   for (auto _ : state)
-    summary = PublishWebsite(kelvaro::LeagueTables{tables.players, tables.days, tables.games}, folder,
+    summary = PublishWebsite(LeagueTables{tables.players, tables.days, tables.games}, folder,
                              WebsiteOptions{kDefaultSiteTitle, false, "30.06.2024", "12:00"});
   state.counters["dayPages"] = static_cast<double>(summary.dayPages);
   state.counters["playerPages"] = static_cast<double>(summary.playerPages);
