@@ -4,6 +4,7 @@
 #include "app/club_commands.h"
 #include "app/command_number.h"
 #include "app/manual_window.h"
+#include "app/restore_backup_dialog.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "app/window_commands.h"
@@ -38,6 +39,7 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kPlayerRanking, [](CommandContext& context) { PlayerRankingCommand(context); }},
       {kTop20, [](CommandContext& context) { Top20Command(context); }},
       {kValidateDatabase, ValidateDatabaseCommand},
+      {kRestoreBackup, [](CommandContext& context) { RestoreBackupCommand(context); }},
       {kExportCompDays, [](CommandContext& context) { ExportCompDaysCommand(context); }},
       {kImportCompDays, ImportCompDaysCommand},
       {kExportCsv, [](CommandContext& context) { ExportCsvCommand(context); }},

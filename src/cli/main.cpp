@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/backup_commands.h"
 #include "cli/cli_context.h"
 #include "cli/csv_command.h"
 #include "cli/day_command.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   kelvaro::AddInfoCommand(app, context);
   kelvaro::AddValidateCommand(app, context);
   kelvaro::AddTransferCommands(app, context);
+  kelvaro::AddBackupCommands(app, context);
   kelvaro::AddStatsCommand(app, context);
   kelvaro::AddTop20Command(app, context);
   kelvaro::AddRankingCommand(app, context);
