@@ -11,10 +11,12 @@
 #include "charts/compare_window.h"
 #include "charts/day_chart_window.h"
 #include "charts/develop_window.h"
+#include "csv/csv_export_command.h"
 #include "dialogs/data_commands.h"
 #include "dialogs/games_commands.h"
 #include "print/print_commands.h"
 #include "print/report_commands.h"
+#include "publish/publish_command.h"
 #include "ranking/ranking_dialog.h"
 #include "stats/display_games_command.h"
 #include "stats/player_stats_dialog.h"
@@ -40,6 +42,8 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kRestoreBackup, [](CommandContext& context) { RestoreBackupCommand(context); }},
       {kExportCompDays, [](CommandContext& context) { ExportCompDaysCommand(context); }},
       {kImportCompDays, ImportCompDaysCommand},
+      {kExportCsv, [](CommandContext& context) { ExportCsvCommand(context); }},
+      {kPublishWebsite, [](CommandContext& context) { PublishWebsiteCommand(context); }},
       {kDisplayGames, [](CommandContext& context) { DisplayGamesCommand(context); }},
       {kPlayerDevelopment, [](CommandContext& context) { PlayerDevelopmentCommand(context); }},
       {kComparePlayers, ComparePlayersCommand},

@@ -111,7 +111,7 @@ bool KVWindow::CloseChildWindows() {
 }
 
 bool KVWindow::OpenClub(const QString& folder) {
-  const QString club = ClubFolderPath(folder);
+  const QString club = ClubFolderOf(ClubFolderPath(folder));
   if (club == clubFolder_) return true;
   const QString staysOpen = QString("\n\nThe club in %1 stays open.").arg(QDir::toNativeSeparators(clubFolder_));
   const auto refuse = [&](const QString& text, const QString& caption, Services::Icon icon) {

@@ -30,6 +30,8 @@ const std::map<QString, QString>& SectionsByName() {
       {"SelectPrinterDialog", "printer"},
       {"PageFormatDialog", "printer"},
       {"RestoreBackupDialog", "backups"},
+      {"CsvExportDialog", "csv"},
+      {"PublishDialog", "website"},
       {"CompDayWindow", "games-window"},
       {"DevelopWindow", "development-chart"},
       {"CompareWindow", "comparison"},

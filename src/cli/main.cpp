@@ -10,6 +10,7 @@
 #include "cli/day_command.h"
 #include "cli/info_command.h"
 #include "cli/print_command.h"
+#include "cli/publish_command.h"
 #include "cli/ranking_command.h"
 #include "cli/stats_command.h"
 #include "cli/top20_command.h"
@@ -32,5 +33,6 @@ int main(int argc, char** argv) {
   kelvaro::AddDayCommand(app, context);
   kelvaro::AddPrintCommand(app, context);
   kelvaro::AddCsvCommand(app, context);
+  kelvaro::AddPublishCommand(app, context);
   return context.RunCommandLine(app, argc, argv);
 }
