@@ -27,6 +27,7 @@
 #include "app/main_window.h"
 #include "app/manual_window.h"
 #include "app/qt_services.h"
+#include "dialogs/game_dialog_controls.h"
 #include "generator/league_generator.h"
 
 using namespace kelvaro;
@@ -158,10 +159,10 @@ void TakeAll(KVWindow& window) {
   WithDialogOf(window, kNewGame, [&dayNumber](QDialog& dialog) {
     // The day's number, the round, the player's last digits, then the
     // balls; Enter shows the score.
-    TypeInto(dialog, 221, dayNumber);
-    TypeInto(dialog, 225, "1");
-    TypeInto(dialog, 226, "3");
-    TypeInto(dialog, 231, "X7/9-X-88/-6XXX81\r");
+    TypeInto(dialog, game_dialog::kCompDayNumber, dayNumber);
+    TypeInto(dialog, game_dialog::kRound, "1");
+    TypeInto(dialog, game_dialog::kPlayerNumber, "3");
+    TypeInto(dialog, game_dialog::kFirstCell, "X7/9-X-88/-6XXX81\r");
     Save(dialog.grab(), "game-dialog");
   });
   WithDialogOf(window, kDisplayGames, [](QDialog& dialog) { Save(dialog.grab(), "select-dialog"); });

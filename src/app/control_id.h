@@ -10,6 +10,19 @@ namespace kelvaro {
 // SetControlId), so that code and tests reach it by that number.
 inline constexpr const char* kControlIdProperty = "controlId";
 
+// The numbers of Ok and Cancel in every dialog, and of the buttons that
+// several dialogs share. Each dialog's own controls have their numbers in
+// a header beside the dialog (player_dialog_controls.h and so on).
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kEditButton = 151;
+inline constexpr int kDeleteButton = 153;
+inline constexpr int kNextButton = 154;
+inline constexpr int kPreviousButton = 155;
+inline constexpr int kSearchButton = 160;
+inline constexpr int kCompButton = 161;    // picks a competition-day number
+inline constexpr int kPlayerButton = 162;  // picks a player number
+
 inline void SetControlId(QWidget* control, int id) { control->setProperty(kControlIdProperty, id); }
 
 inline int ControlId(const QWidget* control) {

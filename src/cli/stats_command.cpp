@@ -8,18 +8,21 @@
 #include "cli/record_lookup.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
 
 namespace kelvaro {
 namespace {
 
-// The dialog's fields of the chances for 0 ... 10 pins with the first shot.
-constexpr int kFirstChanceField = 400, kLastChanceField = 410;
+// The row of the chances for some pins with the first shot (and the second).
+bool IsChanceRow(const StatsRow& row) {
+  using namespace player_stats_dialog;
+  return row.id >= kFirstShotChances && row.id < kFirstShotChances + kChanceFields;
+}
 
 // "Strikes: 120  35.71 %", "Games: 12", "Chance for 7 pins: 12.50  30.00".
 std::string StatsLine(const StatsRow& row) {
-  if (row.id >= kFirstChanceField && row.id <= kLastChanceField)
-    return "Chance for " + row.label + " pins: " + row.text + "  " + row.text2;
+  if (IsChanceRow(row)) return "Chance for " + row.label + " pins: " + row.text + "  " + row.text2;
   return row.label + ": " + row.text + (row.id2 != 0 ? "  " + row.text2 : "");
 }
 

@@ -16,10 +16,10 @@ struct Picture {
 };
 
 constexpr Picture kPictures[] = {
-    {151, "document-edit", QStyle::SP_FileDialogDetailedView},
-    {153, "edit-delete", QStyle::SP_TrashIcon},
-    {154, "go-next", QStyle::SP_ArrowRight},
-    {155, "go-previous", QStyle::SP_ArrowLeft},
+    {kEditButton, "document-edit", QStyle::SP_FileDialogDetailedView},
+    {kDeleteButton, "edit-delete", QStyle::SP_TrashIcon},
+    {kNextButton, "go-next", QStyle::SP_ArrowRight},
+    {kPreviousButton, "go-previous", QStyle::SP_ArrowLeft},
 };
 
 }  // namespace

@@ -8,19 +8,13 @@
 #include "app/control_id.h"
 #include "app/services.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/game_list_dialog_controls.h"
 #include "dialogs/player_search_dialog.h"
 #include "records/conventions.h"
 #include "stats/top20.h"
 #include "ui_game_list_dialog.h"
 
 namespace kelvaro {
-namespace {
-
-// The controls that show the balls of the selected game: the first and
-// second ball of frame k (1..10) and the third ball of frame 10.
-constexpr int kFirstBalls = 460, kSecondBalls = 470, kThirdBall = 480;
-
-}  // namespace
 
 GameListDialog::GameListDialog(CommandContext& context, DialogRunner& runner)
     : QDialog(context.parent),
@@ -30,10 +24,10 @@ GameListDialog::GameListDialog(CommandContext& context, DialogRunner& runner)
       listed_{GameItemList(GameItemOrder::ByScore), false} {
   ui_->setupUi(this);
   for (int frame = 1; frame <= 10; ++frame) {
-    balls_[2 * (frame - 1)] = FindControl<QLabel>(this, kFirstBalls + frame - 1);
-    balls_[2 * (frame - 1) + 1] = FindControl<QLabel>(this, kSecondBalls + frame - 1);
+    balls_[2 * (frame - 1)] = FindControl<QLabel>(this, game_list_dialog::kFirstBalls + frame - 1);
+    balls_[2 * (frame - 1) + 1] = FindControl<QLabel>(this, game_list_dialog::kSecondBalls + frame - 1);
   }
-  balls_.back() = FindControl<QLabel>(this, kThirdBall);
+  balls_.back() = FindControl<QLabel>(this, game_list_dialog::kThirdBall);
   GameListItem sample;
   sample.dayText = "00.00.0000";
   sample.playerText = "Player";

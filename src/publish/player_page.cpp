@@ -9,6 +9,7 @@
 #include "ranking/ranking.h"
 #include "records/conventions.h"
 #include "records/rounds.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
 
 namespace kelvaro {
@@ -18,9 +19,10 @@ namespace {
 enum class StatsGroup { Game, Skill, Balls, Chances };
 
 StatsGroup GroupOf(const StatsRow& row) {
-  if (row.id >= 400) return StatsGroup::Chances;
-  if (row.id >= 380 && row.id <= 384) return StatsGroup::Game;
-  if (row.id == 385 || row.id == 387 || row.id == 389 || row.id == 394) return StatsGroup::Balls;
+  using namespace player_stats_dialog;
+  if (row.id >= kFirstShotChances) return StatsGroup::Chances;
+  if (row.id >= kMinPoints && row.id <= kShots) return StatsGroup::Game;
+  if (row.id == kStrikes || row.id == kSpares || row.id == kPinsForSpare || row.id == kHcps) return StatsGroup::Balls;
   return StatsGroup::Skill;
 }
 

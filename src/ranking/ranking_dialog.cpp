@@ -13,16 +13,13 @@
 #include "dialogs/number_lines.h"
 #include "ranking/rank_line_columns.h"
 #include "ranking/ranking.h"
+#include "ranking/ranking_dialog_controls.h"
 #include "ranking/ranking_progress_window.h"
 #include "records/conventions.h"
 #include "ui_ranking_dialog.h"
 
 namespace kelvaro {
 namespace {
-
-constexpr int kFirstDateId = 530;
-constexpr int kFirstPointsId = 542;
-constexpr int kShownResults = 12;
 
 std::unique_ptr<Ranking> ComputeRanking(GameTable& games, CompDayTable& compDays, const PlayerTable& players,
                                         Services& services, QWidget* parent) {
@@ -44,10 +41,10 @@ RankingDialog::RankingDialog(GameTable& games, CompDayTable& compDays, const Pla
       ranking_(ComputeRanking(games, compDays, players, services, parent)) {
   ui_->setupUi(this);
   const QFontMetrics metrics = fontMetrics();
-  for (int k = 0; k < kShownResults; ++k) {
-    FindControl<QLabel>(this, kFirstDateId + k)
+  for (int k = 0; k < ranking_dialog::kResults; ++k) {
+    FindControl<QLabel>(this, ranking_dialog::kFirstDate + k)
         ->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("88.88.")) + 12);
-    FindControl<QLabel>(this, kFirstPointsId + k)
+    FindControl<QLabel>(this, ranking_dialog::kFirstPoints + k)
         ->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("8888.8")) + 12);
   }
   ui_->today->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("88.88.8888")) + 12);
@@ -108,11 +105,12 @@ void RankingDialog::ShowResults() {
     const std::size_t tab = line.find('\t');
     if (tab != std::string::npos) name = line.substr(tab + 1);
   }
-  for (int k = 0; k < kShownResults; ++k) {
+  for (int k = 0; k < ranking_dialog::kResults; ++k) {
     const std::string points = name.empty() ? std::string() : ranking_->ResultPoints(name, k);
     const bool shown = !points.empty() && points != kNoPointsText;
-    FindControl<QLabel>(this, kFirstDateId + k)->setText(shown ? FromAnsi(ranking_->ResultDate(name, k)) : QString());
-    FindControl<QLabel>(this, kFirstPointsId + k)->setText(shown ? FromAnsi(points) : QString());
+    FindControl<QLabel>(this, ranking_dialog::kFirstDate + k)
+        ->setText(shown ? FromAnsi(ranking_->ResultDate(name, k)) : QString());
+    FindControl<QLabel>(this, ranking_dialog::kFirstPoints + k)->setText(shown ? FromAnsi(points) : QString());
   }
 }
 

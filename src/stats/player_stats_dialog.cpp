@@ -15,6 +15,7 @@
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "stats/player_stats.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
 #include "ui_player_stats_dialog.h"
 
@@ -30,7 +31,10 @@ void ReserveWidth(QLabel* field, const QStringList& widestTexts) {
   field->setMinimumWidth(widest + 2 * field->frameWidth() + 2 * field->margin() + 4);
 }
 
-constexpr bool IsChanceField(int id) { return id >= 400 && id <= 421; }
+constexpr bool IsChanceField(int id) {
+  using namespace player_stats_dialog;
+  return id >= kFirstShotChances && id < kSecondShotChances + kChanceFields;
+}
 
 }  // namespace
 

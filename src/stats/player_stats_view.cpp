@@ -1,6 +1,7 @@
 #include "stats/player_stats_view.h"
 
 #include "records/conventions.h"
+#include "stats/player_stats_dialog_controls.h"
 
 namespace kelvaro {
 namespace {
@@ -18,25 +19,26 @@ std::string Chance(const PlayerStats& s, Quotient chance) {
 }  // namespace
 
 std::vector<StatsRow> PlayerStatsRows(const PlayerStats& s) {
+  using namespace player_stats_dialog;
   std::vector<StatsRow> rows = {
-      {"Games", GroupedNumber(s.games), "", 381, 0},
-      {"Shots", GroupedNumber(s.shots), "", 384, 0},
-      {"Max Points", GroupedNumber(s.maxScore), "", 382, 0},
-      {"Avg Points", Ratio(AveragePoints(s)), "", 383, 0},
-      {"Min Points", GroupedNumber(ShownMinScore(s.minScore)), "", 380, 0},
-      {"1st Shot Pins", Ratio(FirstShotPinsPerChance(s)), "", 390, 0},
-      {"Pins per Frame", Ratio(PinsPerFrame(s)), "", 391, 0},
-      {"Gutterballs", GroupedNumber(s.gutterballs), Rate(GutterballRate(s)), 396, 422},
-      {"with 1st Shot", GroupedNumber(s.gutterFirst), Rate(GutterFirstRate(s)), 392, 423},
-      {"with 2nd Shot", GroupedNumber(s.gutterSecond), Rate(GutterSecondRate(s)), 393, 424},
-      {"Strikes", GroupedNumber(s.strikes), Rate(StrikeRate(s)), 385, 386},
-      {"Spares", GroupedNumber(s.spares), Rate(SpareRate(s)), 387, 388},
-      {"HCP 's", GroupedNumber(s.thirdBalls), Rate(HcpRate(s)), 394, 395},
-      {"Pins for Spare", Ratio(PinsForSpare(s)), "", 389, 0},
+      {"Games", GroupedNumber(s.games), "", kGames, 0},
+      {"Shots", GroupedNumber(s.shots), "", kShots, 0},
+      {"Max Points", GroupedNumber(s.maxScore), "", kMaxPoints, 0},
+      {"Avg Points", Ratio(AveragePoints(s)), "", kAvgPoints, 0},
+      {"Min Points", GroupedNumber(ShownMinScore(s.minScore)), "", kMinPoints, 0},
+      {"1st Shot Pins", Ratio(FirstShotPinsPerChance(s)), "", kFirstShotPins, 0},
+      {"Pins per Frame", Ratio(PinsPerFrame(s)), "", kPinsPerFrame, 0},
+      {"Gutterballs", GroupedNumber(s.gutterballs), Rate(GutterballRate(s)), kGutterballs, kGutterballRate},
+      {"with 1st Shot", GroupedNumber(s.gutterFirst), Rate(GutterFirstRate(s)), kGutterFirst, kGutterFirstRate},
+      {"with 2nd Shot", GroupedNumber(s.gutterSecond), Rate(GutterSecondRate(s)), kGutterSecond, kGutterSecondRate},
+      {"Strikes", GroupedNumber(s.strikes), Rate(StrikeRate(s)), kStrikes, kStrikeRate},
+      {"Spares", GroupedNumber(s.spares), Rate(SpareRate(s)), kSpares, kSpareRate},
+      {"HCP 's", GroupedNumber(s.thirdBalls), Rate(HcpRate(s)), kHcps, kHcpRate},
+      {"Pins for Spare", Ratio(PinsForSpare(s)), "", kPinsForSpare, 0},
   };
-  for (int k = 0; k <= 10; ++k) {
-    rows.push_back({std::to_string(k), Chance(s, FirstShotChance(s, k)), Chance(s, SecondShotChance(s, k)), 400 + k,
-                    411 + k});
+  for (int pins = 0; pins < kChanceFields; ++pins) {
+    rows.push_back({std::to_string(pins), Chance(s, FirstShotChance(s, pins)), Chance(s, SecondShotChance(s, pins)),
+                    kFirstShotChances + pins, kSecondShotChances + pins});
   }
   return rows;
 }

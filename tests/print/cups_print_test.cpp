@@ -8,15 +8,17 @@
 #include "app/control_id.h"
 #include "paint/canvas.h"
 #include "pdf_tools.h"
+#include "preview_driver.h"
 #include "print/document_job.h"
 #include "print/pdf_output.h"
 #include "print/print_commands.h"
 #include "print/print_context.h"
+#include "print/print_progress_dialog_controls.h"
 #include "print/print_runner.h"
 #include "print/printers.h"
 #include "print/report_commands.h"
 #include "print/report_jobs.h"
-#include "preview_driver.h"
+#include "print/select_printer_dialog_controls.h"
 #include "print_fixture.h"
 #include "report_league.h"
 #include "scripted_job.h"
@@ -62,7 +64,8 @@ class ProgressRecordingJob : public ScriptedJob {
       : ScriptedJob(
             title,
             [this, &window](PrintContext& context) {
-              for (int id : {510, 511, 512}) {
+              for (int id :
+                   {print_progress_dialog::kJob, print_progress_dialog::kDevice, print_progress_dialog::kPort}) {
                 const QLabel* label = FindControl<QLabel>(&window, id);
                 progress << (label && label->isVisible() ? label->text() : QString());
               }
@@ -162,9 +165,9 @@ class CupsPrintTest : public QObject {
   void selectPrinterListsTheQueuesSorted() {
     PrintFixture fixture;
     fixture.runner.Then([](QDialog& dialog) {
-      QCOMPARE(testing::Lines(&dialog, 490), (QStringList{"Office", "PDF"}));
-      QCOMPARE(testing::SelectedRows(&dialog, 490), QList<int>{0});
-      testing::Click(&dialog, 1);
+      QCOMPARE(testing::Lines(&dialog, select_printer_dialog::kList), (QStringList{"Office", "PDF"}));
+      QCOMPARE(testing::SelectedRows(&dialog, select_printer_dialog::kList), QList<int>{0});
+      testing::Click(&dialog, kOk);
     });
     SelectPrinterCommand(fixture.context, fixture.runner);
     QVERIFY(fixture.runner.AllPlayed());

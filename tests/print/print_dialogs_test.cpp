@@ -2,8 +2,10 @@
 #include <QtTest>
 
 #include "print/page_format_dialog.h"
+#include "print/page_format_dialog_controls.h"
 #include "print/print_commands.h"
 #include "print/select_printer_dialog.h"
+#include "print/select_printer_dialog_controls.h"
 #include "ui/command_fixture.h"
 #include "ui/dialog_driver.h"
 
@@ -22,17 +24,18 @@ class PrintDialogsTest : public QObject {
     SelectPrinterDialog dialog({"PDF", "Office", "Color Laser"});
     QCOMPARE(dialog.windowTitle(), QString("Select Printer"));
     QVERIFY(dialog.findChild<QLabel*>()->text() == "Available Printers");
-    QCOMPARE(Lines(&dialog, 490), (QStringList{"Color Laser", "Office", "PDF"}));
-    QCOMPARE(SelectedRows(&dialog, 490), QList<int>{0});
+    QCOMPARE(Lines(&dialog, select_printer_dialog::kList), (QStringList{"Color Laser", "Office", "PDF"}));
+    QCOMPARE(SelectedRows(&dialog, select_printer_dialog::kList), QList<int>{0});
     QCOMPARE(dialog.SelectedPrinter(), QString("Color Laser"));
-    QCOMPARE(TabOrder(&dialog, 490), (std::vector<int>{490, 1, 2}));
+    QCOMPARE(TabOrder(&dialog, select_printer_dialog::kList),
+             (std::vector<int>{select_printer_dialog::kList, kOk, kCancel}));
   }
 
   void theEntryTheUserSelectsIsTheChoice() {
     SelectPrinterDialog dialog({"PDF", "Office"});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = Control<QListWidget>(&dialog, 490);
+    auto* list = Control<QListWidget>(&dialog, select_printer_dialog::kList);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     QCOMPARE(dialog.SelectedPrinter(), QString("PDF"));
     QVERIFY(dialog.isVisible());
@@ -42,7 +45,7 @@ class PrintDialogsTest : public QObject {
     SelectPrinterDialog dialog({"PDF", "Office"});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = Control<QListWidget>(&dialog, 490);
+    auto* list = Control<QListWidget>(&dialog, select_printer_dialog::kList);
     const QPoint second = list->visualItemRect(list->item(1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
@@ -53,8 +56,8 @@ class PrintDialogsTest : public QObject {
   void withoutPrintersOkChoosesTheNoPrinterEntry() {
     CommandFixture f;
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Lines(&dialog, 490), QStringList{"no printer installed"});
-      Click(&dialog, 1);
+      QCOMPARE(Lines(&dialog, select_printer_dialog::kList), QStringList{"no printer installed"});
+      Click(&dialog, kOk);
     });
     SelectPrinterCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -64,22 +67,23 @@ class PrintDialogsTest : public QObject {
   void cancelKeepsThePrinter() {
     CommandFixture f;
     f.settings.printer = "Office";
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kCancel); });
     SelectPrinterCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(f.settings.printer, std::string("Office"));
   }
 
   void pageFormatShowsTheCurrentValuesInItsFields() {
+    using namespace page_format_dialog;
     FakeServices services;
     PageFormatDialog dialog(services);
     dialog.setFormat(PageFormat{100, 200, 200, 2100, 2950});
     QCOMPARE(dialog.windowTitle(), QString("Pageformat"));
-    QCOMPARE(TabOrder(&dialog, 500), (std::vector<int>{500, 501, 502, 503, 504, 1, 2}));
+    QCOMPARE(TabOrder(&dialog, kUp), (std::vector<int>{kUp, kDown, kLeft, kWidth, kLength, kOk, kCancel}));
     const QStringList expected{"100", "200", "200", "2100", "2950"};
     for (int i = 0; i < 5; ++i) {
-      QCOMPARE(Text(&dialog, 500 + i), expected[i]);
-      QCOMPARE(Control<QLineEdit>(&dialog, 500 + i)->maxLength(), 4);
+      QCOMPARE(Text(&dialog, kUp + i), expected[i]);
+      QCOMPARE(Control<QLineEdit>(&dialog, kUp + i)->maxLength(), 4);
     }
     QStringList headings;
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) headings << group->title();
@@ -89,11 +93,11 @@ class PrintDialogsTest : public QObject {
   void okStoresTheTypedValues() {
     CommandFixture f;
     f.runner.Then([](QDialog& dialog) {
-      Type(&dialog, 500, "0150");
-      Type(&dialog, 502, "0");
-      Type(&dialog, 504, "12345");  // the field takes four characters
-      QCOMPARE(Text(&dialog, 504), QString("1234"));
-      Click(&dialog, 1);
+      Type(&dialog, page_format_dialog::kUp, "0150");
+      Type(&dialog, page_format_dialog::kLeft, "0");
+      Type(&dialog, page_format_dialog::kLength, "12345");  // the field takes four characters
+      QCOMPARE(Text(&dialog, page_format_dialog::kLength), QString("1234"));
+      Click(&dialog, kOk);
     });
     PageFormatCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -112,10 +116,10 @@ class PrintDialogsTest : public QObject {
     f.settings.length = 12000;
     f.settings.left = -5;
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 504), QString("12000"));
-      QCOMPARE(Text(&dialog, 502), QString("-5"));
-      Type(&dialog, 500, "150");
-      Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, page_format_dialog::kLength), QString("12000"));
+      QCOMPARE(Text(&dialog, page_format_dialog::kLeft), QString("-5"));
+      Type(&dialog, page_format_dialog::kUp, "150");
+      Click(&dialog, kOk);
     });
     PageFormatCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -130,20 +134,20 @@ class PrintDialogsTest : public QObject {
     CommandFixture f;
     f.settings.length = 12000;
     f.runner.Then([&](QDialog& dialog) {
-      auto* length = Control<QLineEdit>(&dialog, 504);
+      auto* length = Control<QLineEdit>(&dialog, page_format_dialog::kLength);
       length->setFocus(Qt::MouseFocusReason);
       length->setSelection(4, 1);
       QTest::keyClicks(length, "5");
       QCOMPARE(length->text(), QString("12005"));
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
       QVERIFY(dialog.isVisible());
       QCOMPARE(f.services.beeps, 1);
       QTest::keyClick(length, Qt::Key_Backspace);
       QTest::keyClicks(length, "7");
       QCOMPARE(length->text(), QString("1200"));
-      Type(&dialog, 504, "29500");
+      Type(&dialog, page_format_dialog::kLength, "29500");
       QCOMPARE(length->text(), QString("2950"));
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     PageFormatCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -153,21 +157,21 @@ class PrintDialogsTest : public QObject {
   void aFieldWithoutANumberKeepsTheDialogOpen_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("empty down") << 501 << "";
-    QTest::newRow("letters in width") << 503 << "abc";
-    QTest::newRow("negative left") << 502 << "-5";
+    QTest::newRow("empty down") << page_format_dialog::kDown << "";
+    QTest::newRow("letters in width") << page_format_dialog::kWidth << "abc";
+    QTest::newRow("negative left") << page_format_dialog::kLeft << "-5";
   }
   void aFieldWithoutANumberKeepsTheDialogOpen() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     CommandFixture f;
     f.runner.Then([&](QDialog& dialog) {
-      Type(&dialog, 500, "150");
+      Type(&dialog, page_format_dialog::kUp, "150");
       Type(&dialog, field, typed);
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
       QVERIFY(dialog.isVisible());
       QCOMPARE(f.services.beeps, 1);
-      Click(&dialog, 2);
+      Click(&dialog, kCancel);
     });
     PageFormatCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());

@@ -12,11 +12,12 @@
 
 #include "app/control_id.h"
 #include "pdf_tools.h"
+#include "preview_driver.h"
 #include "print/document_job.h"
 #include "print/print_context.h"
+#include "print/print_progress_dialog_controls.h"
 #include "print/print_runner.h"
 #include "print/printers.h"
-#include "preview_driver.h"
 #include "print_fixture.h"
 #include "scripted_job.h"
 #include "test_page.h"
@@ -54,7 +55,7 @@ SeenProgress LookAtProgress(QWidget& window) {
   seen.modal = dialog->isModal();
   seen.buttons = static_cast<int>(dialog->findChildren<QAbstractButton*>().size());
   seen.title = dialog->windowTitle();
-  for (int id : {510, 511, 512}) {
+  for (int id : {print_progress_dialog::kJob, print_progress_dialog::kDevice, print_progress_dialog::kPort}) {
     const QLabel* label = FindControl<QLabel>(dialog, id);
     seen.texts << (label ? label->text() : QString("<no control %1>").arg(id));
   }

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "dialogs/select_dialog_controls.h"
 #include "pdf_tools.h"
+#include "print/print_comp_day_dialog_controls.h"
 #include "print/report_commands.h"
 #include "print_fixture.h"
 #include "ranking/ranking_progress_window.h"
@@ -42,8 +44,8 @@ bool Holds(const QString& text, const QString& line) { return text.simplified().
 bool IsChecked(const QDialog& dialog, int id) { return Control<QCheckBox>(&dialog, id)->isChecked(); }
 
 void ChooseAllLines(QDialog& dialog) {
-  Control<QListWidget>(&dialog, 520)->selectAll();
-  Click(&dialog, 1);
+  Control<QListWidget>(&dialog, select_dialog::kList)->selectAll();
+  Click(&dialog, kOk);
 }
 
 // Counts the paints of the ranking's progress window.
@@ -64,23 +66,24 @@ class ReportCommandsTest : public QObject {
   Q_OBJECT
  private slots:
   void theDayDialogShowsItsControlsAndTheSettings() {
+    using namespace print_comp_day_dialog;
     ReportFixture f;
     f.settings.statistics = 1;
     f.settings.hatching = 0;
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QString("Print Competition Day"));
-      QCOMPARE(Text(&dialog, 574), QString("Competition Day : 95030001"));
-      QCOMPARE(Text(&dialog, 570), QString("1"));
-      QCOMPARE(Text(&dialog, 571), QString("999"));
-      QCOMPARE(Control<QLineEdit>(&dialog, 570)->maxLength(), 3);
-      QCOMPARE(Control<QLineEdit>(&dialog, 571)->maxLength(), 3);
-      QVERIFY(IsChecked(dialog, 572));
-      QVERIFY(!IsChecked(dialog, 573));
-      QCOMPARE(Control<QCheckBox>(&dialog, 572)->text(), QString("Statistics always"));
-      QCOMPARE(Control<QCheckBox>(&dialog, 573)->text(), QString("Hatching"));
-      QCOMPARE(TabOrder(&dialog, 570), (std::vector<int>{570, 571, 572, 573, 1, 2}));
-      Click(&dialog, 2);
+      QCOMPARE(Text(&dialog, kWhat), QString("Competition Day : 95030001"));
+      QCOMPARE(Text(&dialog, kFrom), QString("1"));
+      QCOMPARE(Text(&dialog, kTo), QString("999"));
+      QCOMPARE(Control<QLineEdit>(&dialog, kFrom)->maxLength(), 3);
+      QCOMPARE(Control<QLineEdit>(&dialog, kTo)->maxLength(), 3);
+      QVERIFY(IsChecked(dialog, kStatistics));
+      QVERIFY(!IsChecked(dialog, kHatching));
+      QCOMPARE(Control<QCheckBox>(&dialog, kStatistics)->text(), QString("Statistics always"));
+      QCOMPARE(Control<QCheckBox>(&dialog, kHatching)->text(), QString("Hatching"));
+      QCOMPARE(TabOrder(&dialog, kFrom), (std::vector<int>{kFrom, kTo, kStatistics, kHatching, kOk, kCancel}));
+      Click(&dialog, kCancel);
     });
     PrintCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -93,11 +96,11 @@ class ReportCommandsTest : public QObject {
     ReportFixture f;
     f.runner.Then(ChooseAllLines);
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 574), QString("Competition Days : 02"));
-      Type(&dialog, 570, "2");
-      Click(&dialog, 572);
-      Click(&dialog, 573);
-      Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, print_comp_day_dialog::kWhat), QString("Competition Days : 02"));
+      Type(&dialog, print_comp_day_dialog::kFrom, "2");
+      Click(&dialog, print_comp_day_dialog::kStatistics);
+      Click(&dialog, print_comp_day_dialog::kHatching);
+      Click(&dialog, kOk);
     });
     PrintCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -118,14 +121,14 @@ class ReportCommandsTest : public QObject {
 
   void anEmptyPageFieldKeepsTheDialogOpen() {
     ReportFixture f;
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
     f.runner.Then([&f](QDialog& dialog) {
-      Type(&dialog, 571, "");
-      Click(&dialog, 1);
+      Type(&dialog, print_comp_day_dialog::kTo, "");
+      Click(&dialog, kOk);
       QVERIFY(dialog.isVisible());
       QCOMPARE(f.services.beeps, 1);
-      Type(&dialog, 571, "1");
-      Click(&dialog, 1);
+      Type(&dialog, print_comp_day_dialog::kTo, "1");
+      Click(&dialog, kOk);
     });
     PrintCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -135,7 +138,7 @@ class ReportCommandsTest : public QObject {
   void cancellingTheChoicePrintsNothing() {
     ReportFixture f;
     for (auto command : {PrintCompDayCommand, PrintReportCommand, PrintPlayerStatsCommand}) {
-      f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+      f.runner.Then([](QDialog& dialog) { Click(&dialog, kCancel); });
       command(f.context, f.runner);
     }
     QVERIFY(f.runner.AllPlayed());
@@ -193,7 +196,7 @@ class ReportCommandsTest : public QObject {
     f.context.print.preview = true;
     int pages = -1;
     // The first day is selected when the list opens.
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
     f.runner.Then([&pages](QDialog& dialog) {
       QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr);
       QCOMPARE(dialog.windowTitle(), QString("Report : 95030001"));
@@ -210,7 +213,7 @@ class ReportCommandsTest : public QObject {
     ReportFixture f;
     f.context.print.pdfFolder.clear();
     f.runner.Then(ChooseAllLines);
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
     PrintCompDayCommand(f.context, f.runner);
     QCOMPARE(f.services.messages.size(), std::size_t{2});
     for (const FakeServices::Shown& shown : f.services.messages) {

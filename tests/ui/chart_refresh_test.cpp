@@ -12,6 +12,7 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
+#include "dialogs/select_dialog_controls.h"
 
 namespace kelvaro {
 
@@ -48,8 +49,8 @@ struct ChartsFixture : CommandFixture {
   template <typename Window>
   Window* Open(void (*command)(CommandContext&, DialogRunner&), int line) {
     runner.Then([line](QDialog& dialog) {
-      Control<QListWidget>(&dialog, 520)->setCurrentRow(line);
-      Click(&dialog, 1);
+      Control<QListWidget>(&dialog, select_dialog::kList)->setCurrentRow(line);
+      Click(&dialog, kOk);
     });
     command(context, runner);
     return qobject_cast<Window*>(area.subWindowList(QMdiArea::CreationOrder).back()->widget());

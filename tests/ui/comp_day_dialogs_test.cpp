@@ -5,7 +5,9 @@
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/comp_day_browser_dialog.h"
+#include "dialogs/comp_day_browser_dialog_controls.h"
 #include "dialogs/comp_day_dialog.h"
+#include "dialogs/comp_day_dialog_controls.h"
 #include "dialogs/data_commands.h"
 
 namespace kelvaro {
@@ -45,25 +47,26 @@ class CompDayDialogsTest : public QObject {
 
  private slots:
   void newDayDialogHasItsControlsInOrder() {
+    using namespace comp_day_dialog;
     FakeServices services;
     CompDayDialog dialog(services);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Competition Day"));
-    QCOMPARE(TabOrder(&dialog, 331), (std::vector<int>{331, 332, 333, 1, 2}));
-    QCOMPARE(Control<QLineEdit>(&dialog, 331)->maxLength(), 10);
-    QCOMPARE(Control<QLineEdit>(&dialog, 332)->maxLength(), 30);
-    QCOMPARE(Control<QLineEdit>(&dialog, 333)->maxLength(), 6);
+    QCOMPARE(TabOrder(&dialog, kDate), (std::vector<int>{kDate, kFacility, kLane, kOk, kCancel}));
+    QCOMPARE(Control<QLineEdit>(&dialog, kDate)->maxLength(), 10);
+    QCOMPARE(Control<QLineEdit>(&dialog, kFacility)->maxLength(), 30);
+    QCOMPARE(Control<QLineEdit>(&dialog, kLane)->maxLength(), 6);
   }
 
   void newDayOpensWithTheNextNumberAndToday() {
     CommandFixture f("19950312");
     f.AddCompDay("95030001", "05.03.1995");
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 330), QStringLiteral("95030002"));
-      QCOMPARE(Text(&dialog, 331), QStringLiteral("12.03.1995"));
+      QCOMPARE(Text(&dialog, comp_day_dialog::kNumber), QStringLiteral("95030002"));
+      QCOMPARE(Text(&dialog, comp_day_dialog::kDate), QStringLiteral("12.03.1995"));
       // (QTest types ASCII only.)
-      Control<QLineEdit>(&dialog, 332)->setText(QStringLiteral("Bowlingtreff Süd"));
-      Type(&dialog, 333, QStringLiteral("5-6"));
-      Click(&dialog, 1);
+      Control<QLineEdit>(&dialog, comp_day_dialog::kFacility)->setText(QStringLiteral("Bowlingtreff Süd"));
+      Type(&dialog, comp_day_dialog::kLane, QStringLiteral("5-6"));
+      Click(&dialog, kOk);
     });
     NewCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -75,14 +78,14 @@ class CompDayDialogsTest : public QObject {
   void newDayRefusesAnEmptyAlleyAndStoresTheRewrittenDate() {
     CommandFixture f("19950312");
     f.runner.Then([&](QDialog& dialog) {
-      Type(&dialog, 331, QStringLiteral("1.2.95"));
-      Type(&dialog, 333, QStringLiteral("1"));
-      Click(&dialog, 1);
+      Type(&dialog, comp_day_dialog::kDate, QStringLiteral("1.2.95"));
+      Type(&dialog, comp_day_dialog::kLane, QStringLiteral("1"));
+      Click(&dialog, kOk);
       QCOMPARE(f.services.beeps, 1);
       QVERIFY(dialog.isVisible());
-      QCOMPARE(Text(&dialog, 331), QStringLiteral("01.02.1995"));
-      Type(&dialog, 332, QStringLiteral("Kegelhalle"));
-      Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, comp_day_dialog::kDate), QStringLiteral("01.02.1995"));
+      Type(&dialog, comp_day_dialog::kFacility, QStringLiteral("Kegelhalle"));
+      Click(&dialog, kOk);
     });
     NewCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -96,11 +99,11 @@ class CompDayDialogsTest : public QObject {
   void newDayTakesADateTypedOverToday() {
     CommandFixture f("19950312");
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(FocusedId(), 331);
+      QCOMPARE(FocusedId(), comp_day_dialog::kDate);
       TypeKeys(QStringLiteral("5.3.95"));
-      Type(&dialog, 332, QStringLiteral("Kegelhalle"));
-      Type(&dialog, 333, QStringLiteral("1"));
-      Click(&dialog, 1);
+      Type(&dialog, comp_day_dialog::kFacility, QStringLiteral("Kegelhalle"));
+      Type(&dialog, comp_day_dialog::kLane, QStringLiteral("1"));
+      Click(&dialog, kOk);
     });
     NewCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -124,16 +127,16 @@ class CompDayDialogsTest : public QObject {
     QFETCH(QString, reason);
     CommandFixture f("19950312");
     f.runner.Then([&](QDialog& dialog) {
-      Type(&dialog, 331, typed);
-      Type(&dialog, 332, QStringLiteral("Kegelhalle"));
-      Type(&dialog, 333, QStringLiteral("1"));
-      Click(&dialog, 1);
+      Type(&dialog, comp_day_dialog::kDate, typed);
+      Type(&dialog, comp_day_dialog::kFacility, QStringLiteral("Kegelhalle"));
+      Type(&dialog, comp_day_dialog::kLane, QStringLiteral("1"));
+      Click(&dialog, kOk);
       QVERIFY(dialog.isVisible());
       QCOMPARE(RefusalText(&dialog), reason);
-      QVERIFY(IsMarked(Control(&dialog, 331)));
-      Type(&dialog, 331, QStringLiteral("29.2.1996"));
+      QVERIFY(IsMarked(Control(&dialog, comp_day_dialog::kDate)));
+      Type(&dialog, comp_day_dialog::kDate, QStringLiteral("29.2.1996"));
       QCOMPARE(RefusalText(&dialog), QString());
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     NewCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -143,7 +146,7 @@ class CompDayDialogsTest : public QObject {
 
   void cancelledNewDayChangesNothing() {
     CommandFixture f;
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kCancel); });
     NewCompDayCommand(f.context, f.runner);
     QCOMPARE(CompDayTable().RecordCount(), 0);
   }
@@ -158,27 +161,29 @@ class CompDayDialogsTest : public QObject {
   }
 
   void browserShowsTheRecordsInFileOrder() {
+    using namespace comp_day_browser_dialog;
     CommandFixture f;
     f.AddCompDay("95030001", "05.03.1995", "Kegelhalle", "1");
     f.AddCompDay("95030002", "12.03.1995", "Bowlingtreff", "3-4");
     CompDayBrowserDialog dialog(f.compDays, f.games, f.services);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Competition Day"));
-    QCOMPARE(TabOrder(&dialog, 341), (std::vector<int>{341, 342, 343, 156, 154, 153, 155, 1}));
-    QCOMPARE(Control<QPushButton>(&dialog, 156)->text(), QStringLiteral("&Save"));
-    QCOMPARE(Control<QPushButton>(&dialog, 153)->text(), QStringLiteral("&Delete"));
+    QCOMPARE(TabOrder(&dialog, kDate),
+             (std::vector<int>{kDate, kFacility, kLane, kSave, kNextButton, kDeleteButton, kPreviousButton, kOk}));
+    QCOMPARE(Control<QPushButton>(&dialog, kSave)->text(), QStringLiteral("&Save"));
+    QCOMPARE(Control<QPushButton>(&dialog, kDeleteButton)->text(), QStringLiteral("&Delete"));
     dialog.show();
-    QCOMPARE(Text(&dialog, 340), QStringLiteral("95030001"));
-    QCOMPARE(Text(&dialog, 341), QStringLiteral("05.03.1995"));
-    QCOMPARE(Text(&dialog, 342), QStringLiteral("Kegelhalle"));
-    QCOMPARE(Text(&dialog, 343), QStringLiteral("1"));
-    QCOMPARE(Text(&dialog, 344), QString());
-    Click(&dialog, 155);
+    QCOMPARE(Text(&dialog, kNumber), QStringLiteral("95030001"));
+    QCOMPARE(Text(&dialog, kDate), QStringLiteral("05.03.1995"));
+    QCOMPARE(Text(&dialog, kFacility), QStringLiteral("Kegelhalle"));
+    QCOMPARE(Text(&dialog, kLane), QStringLiteral("1"));
+    QCOMPARE(Text(&dialog, kDeleted), QString());
+    Click(&dialog, kPreviousButton);
     QCOMPARE(dialog.CurrentPosition(), 1);
-    Click(&dialog, 154);
-    Click(&dialog, 154);
+    Click(&dialog, kNextButton);
+    Click(&dialog, kNextButton);
     QCOMPARE(dialog.CurrentPosition(), 2);
-    QCOMPARE(Text(&dialog, 340), QStringLiteral("95030002"));
-    QCOMPARE(Text(&dialog, 342), QStringLiteral("Bowlingtreff"));
+    QCOMPARE(Text(&dialog, kNumber), QStringLiteral("95030002"));
+    QCOMPARE(Text(&dialog, kFacility), QStringLiteral("Bowlingtreff"));
   }
 
   // Changing the date with "&Save" changes the date the other views show.
@@ -188,12 +193,12 @@ class CompDayDialogsTest : public QObject {
     QCOMPARE(f.compDays.CompDayDate("95030001"), std::string("05.03.1995"));
     CompDayBrowserDialog dialog(f.compDays, f.games, f.services);
     dialog.show();
-    Type(&dialog, 341, QStringLiteral("6.3.95"));
-    Type(&dialog, 342, QStringLiteral("Bowlingtreff"));
-    Type(&dialog, 343, QStringLiteral("7"));
-    Click(&dialog, 156);
+    Type(&dialog, comp_day_browser_dialog::kDate, QStringLiteral("6.3.95"));
+    Type(&dialog, comp_day_browser_dialog::kFacility, QStringLiteral("Bowlingtreff"));
+    Type(&dialog, comp_day_browser_dialog::kLane, QStringLiteral("7"));
+    Click(&dialog, comp_day_browser_dialog::kSave);
     QCOMPARE(f.services.beeps, 0);
-    QCOMPARE(Text(&dialog, 341), QStringLiteral("06.03.1995"));
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kDate), QStringLiteral("06.03.1995"));
     QCOMPARE(StoredDate(0), std::string("19950306"));
     QCOMPARE(ReadStoredDay(0).entry, (CompDayEntry{"95030001", "06.03.1995", "Bowlingtreff", "7"}));
     QCOMPARE(f.compDays.CompDayDate("95030001"), std::string("06.03.1995"));
@@ -204,14 +209,14 @@ class CompDayDialogsTest : public QObject {
     f.AddCompDay("95030001", "05.03.1995", "Kegelhalle", "1");
     CompDayBrowserDialog dialog(f.compDays, f.games, f.services);
     dialog.show();
-    Type(&dialog, 341, QStringLiteral("x.3.95"));
-    Type(&dialog, 342, QStringLiteral("Bowlingtreff"));
-    Click(&dialog, 156);
+    Type(&dialog, comp_day_browser_dialog::kDate, QStringLiteral("x.3.95"));
+    Type(&dialog, comp_day_browser_dialog::kFacility, QStringLiteral("Bowlingtreff"));
+    Click(&dialog, comp_day_browser_dialog::kSave);
     QCOMPARE(f.services.beeps, 1);
-    QCOMPARE(Text(&dialog, 341), QStringLiteral("00.03.1995"));
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kDate), QStringLiteral("00.03.1995"));
     QCOMPARE(RefusalText(&dialog), QStringLiteral("x.3.95 is not a date of the form DD.MM.YYYY."));
-    Type(&dialog, 341, QStringLiteral("31.2.1980"));
-    Click(&dialog, 156);
+    Type(&dialog, comp_day_browser_dialog::kDate, QStringLiteral("31.2.1980"));
+    Click(&dialog, comp_day_browser_dialog::kSave);
     QCOMPARE(f.services.beeps, 2);
     QCOMPARE(RefusalText(&dialog), QStringLiteral("The date 31.02.1980 does not exist."));
     QCOMPARE(ReadStoredDay(0).entry, (CompDayEntry{"95030001", "05.03.1995", "Kegelhalle", "1"}));
@@ -226,43 +231,43 @@ class CompDayDialogsTest : public QObject {
     CompDayBrowserDialog dialog(f.compDays, f.games, f.services);
     dialog.show();
     // Unchanged texts move without a question, also when retyped as they were.
-    Type(&dialog, 342, QStringLiteral("Kegelhalle"));
-    Click(&dialog, 154);
+    Type(&dialog, comp_day_browser_dialog::kFacility, QStringLiteral("Kegelhalle"));
+    Click(&dialog, kNextButton);
     QVERIFY(f.services.messages.empty());
     QCOMPARE(dialog.CurrentPosition(), 2);
 
-    Type(&dialog, 342, QStringLiteral("Kegelhalle Nord"));
+    Type(&dialog, comp_day_browser_dialog::kFacility, QStringLiteral("Kegelhalle Nord"));
     f.services.SetNextAnswer(Services::Answer::Cancel);
-    Click(&dialog, 155);
+    Click(&dialog, kPreviousButton);
     QCOMPARE(f.services.messages.size(), std::size_t{1});
     QCOMPARE(f.services.messages[0].text, QStringLiteral("Save the changes to 95030002?"));
     QCOMPARE(f.services.messages[0].buttons, Services::Buttons::YesNoCancel);
     QCOMPARE(f.services.messages[0].icon, Services::Icon::Question);
     QCOMPARE(dialog.CurrentPosition(), 2);
-    QCOMPARE(Text(&dialog, 342), QStringLiteral("Kegelhalle Nord"));
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kFacility), QStringLiteral("Kegelhalle Nord"));
 
     f.services.SetNextAnswer(Services::Answer::No);
-    Click(&dialog, 155);
+    Click(&dialog, kPreviousButton);
     QCOMPARE(dialog.CurrentPosition(), 1);
     QCOMPARE(ReadStoredDay(1).entry.facility, std::string("Bowlingtreff"));
 
-    Type(&dialog, 343, QStringLiteral("9"));
+    Type(&dialog, comp_day_browser_dialog::kLane, QStringLiteral("9"));
     f.services.SetNextAnswer(Services::Answer::Yes);
-    Click(&dialog, 154);
+    Click(&dialog, kNextButton);
     QCOMPARE(dialog.CurrentPosition(), 2);
     QCOMPARE(ReadStoredDay(0).entry.lane, std::string("9"));
 
     // "Yes" with a date that does not exist stays, with the reason.
-    Type(&dialog, 341, QStringLiteral("30.2.95"));
+    Type(&dialog, comp_day_browser_dialog::kDate, QStringLiteral("30.2.95"));
     f.services.SetNextAnswer(Services::Answer::Yes);
-    Click(&dialog, 155);
+    Click(&dialog, kPreviousButton);
     QCOMPARE(dialog.CurrentPosition(), 2);
     QCOMPARE(RefusalText(&dialog), QStringLiteral("The date 30.02.1995 does not exist."));
     QCOMPARE(ReadStoredDay(1).entry.date, std::string("12.03.1995"));
 
     // Enter (Ok) and Escape ask too.
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    Control<QLineEdit>(&dialog, 342)->setFocus();
+    Control<QLineEdit>(&dialog, comp_day_browser_dialog::kFacility)->setFocus();
     f.services.SetNextAnswer(Services::Answer::Cancel);
     PressKey(Qt::Key_Return);
     QVERIFY(dialog.isVisible());
@@ -284,9 +289,9 @@ class CompDayDialogsTest : public QObject {
     for (const char* day : {"95030002", "95030001", "95030002"}) AppendGame(f.games, GameOf("X X X X X X X X X XXX", "94030001", day));
     CompDayBrowserDialog dialog(f.compDays, f.games, f.services);
     dialog.show();
-    Click(&dialog, 154);
+    Click(&dialog, kNextButton);
     f.services.SetNextAnswer(Services::Answer::No);
-    Click(&dialog, 153);
+    Click(&dialog, kDeleteButton);
     QVERIFY(!ReadStoredDay(1).deleted);
     QCOMPARE(f.services.messages.size(), std::size_t{1});
     QCOMPARE(f.services.messages[0].text,
@@ -295,25 +300,25 @@ class CompDayDialogsTest : public QObject {
     QCOMPARE(f.services.messages[0].buttons, Services::Buttons::YesNo);
 
     f.services.SetNextAnswer(Services::Answer::Yes);
-    Click(&dialog, 153);
-    QCOMPARE(Text(&dialog, 344), QStringLiteral("*** Deleted ***"));
-    QCOMPARE(Text(&dialog, 342), QStringLiteral("Bowlingtreff"));
+    Click(&dialog, kDeleteButton);
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kDeleted), QStringLiteral("*** Deleted ***"));
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kFacility), QStringLiteral("Bowlingtreff"));
     QVERIFY(ReadStoredDay(1).deleted);
     // Once deleted, "&Delete" has nothing to ask.
-    Click(&dialog, 153);
+    Click(&dialog, kDeleteButton);
     QVERIFY(ReadStoredDay(1).deleted);
     QCOMPARE(f.services.messages.size(), std::size_t{2});
     QCOMPARE(f.compDays.CompDayDate("95030002"), std::string());
 
     // A deleted record's texts cannot be typed over: "&Save" only
     // undeletes it, and shows the record as stored.
-    Type(&dialog, 342, QStringLiteral("Somewhere else"));
-    QCOMPARE(Text(&dialog, 342), QStringLiteral("Bowlingtreff"));
-    Control<QLineEdit>(&dialog, 342)->setText(QStringLiteral("Somewhere else"));
-    Click(&dialog, 156);
-    QCOMPARE(Text(&dialog, 344), QString());
-    QCOMPARE(Text(&dialog, 342), QStringLiteral("Bowlingtreff"));
-    QVERIFY(!Control<QLineEdit>(&dialog, 342)->isReadOnly());
+    Type(&dialog, comp_day_browser_dialog::kFacility, QStringLiteral("Somewhere else"));
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kFacility), QStringLiteral("Bowlingtreff"));
+    Control<QLineEdit>(&dialog, comp_day_browser_dialog::kFacility)->setText(QStringLiteral("Somewhere else"));
+    Click(&dialog, comp_day_browser_dialog::kSave);
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kDeleted), QString());
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kFacility), QStringLiteral("Bowlingtreff"));
+    QVERIFY(!Control<QLineEdit>(&dialog, comp_day_browser_dialog::kFacility)->isReadOnly());
     const StoredDay day = ReadStoredDay(1);
     QVERIFY(!day.deleted);
     QCOMPARE(day.entry.facility, std::string("Bowlingtreff"));
@@ -332,12 +337,12 @@ class CompDayDialogsTest : public QObject {
     f.compDays.Close();
     CompDayBrowserDialog dialog(f.compDays, f.games, f.services);
     dialog.show();
-    QCOMPARE(Text(&dialog, 344), QStringLiteral("*** Deleted ***"));
-    Click(&dialog, 154);
-    QCOMPARE(Text(&dialog, 344), QString());
-    Click(&dialog, 155);
-    QCOMPARE(Text(&dialog, 340), QStringLiteral("95030001"));
-    QCOMPARE(Text(&dialog, 344), QStringLiteral("*** Deleted ***"));
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kDeleted), QStringLiteral("*** Deleted ***"));
+    Click(&dialog, kNextButton);
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kDeleted), QString());
+    Click(&dialog, kPreviousButton);
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kNumber), QStringLiteral("95030001"));
+    QCOMPARE(Text(&dialog, comp_day_browser_dialog::kDeleted), QStringLiteral("*** Deleted ***"));
   }
 
   // Ok checks the fields but saves nothing of itself.
@@ -345,21 +350,21 @@ class CompDayDialogsTest : public QObject {
     CommandFixture f;
     f.AddCompDay("95030001", "05.03.1995", "Kegelhalle", "");
     f.runner.Then([&](QDialog& dialog) {
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
       QCOMPARE(f.services.beeps, 1);
       QVERIFY(dialog.isVisible());
       QCOMPARE(RefusalText(&dialog), QStringLiteral("The lane is missing."));
-      Type(&dialog, 342, QStringLiteral("Bowlingtreff"));
-      Type(&dialog, 343, QStringLiteral("2"));
+      Type(&dialog, comp_day_browser_dialog::kFacility, QStringLiteral("Bowlingtreff"));
+      Type(&dialog, comp_day_browser_dialog::kLane, QStringLiteral("2"));
       // "No" shows the record as stored, whose lane the check refuses.
       f.services.SetNextAnswer(Services::Answer::No);
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
       QCOMPARE(f.services.beeps, 2);
       QVERIFY(dialog.isVisible());
-      QCOMPARE(Text(&dialog, 342), QStringLiteral("Kegelhalle"));
-      Type(&dialog, 343, QStringLiteral("2"));
+      QCOMPARE(Text(&dialog, comp_day_browser_dialog::kFacility), QStringLiteral("Kegelhalle"));
+      Type(&dialog, comp_day_browser_dialog::kLane, QStringLiteral("2"));
       f.services.SetNextAnswer(Services::Answer::Yes);
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     EditCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -369,9 +374,9 @@ class CompDayDialogsTest : public QObject {
   void emptyFileBrowsesSafelyAndOkCloses() {
     CommandFixture f;
     f.runner.Then([&](QDialog& dialog) {
-      for (int id : {154, 155, 156, 153}) Click(&dialog, id);
-      QCOMPARE(Text(&dialog, 340), QString());
-      Click(&dialog, 1);
+      for (int id : {kNextButton, kPreviousButton, comp_day_browser_dialog::kSave, kDeleteButton}) Click(&dialog, id);
+      QCOMPARE(Text(&dialog, comp_day_browser_dialog::kNumber), QString());
+      Click(&dialog, kOk);
     });
     EditCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());

@@ -12,6 +12,7 @@
 #include "app/svg_image.h"
 #include "day_games_fixture.h"
 #include "dialog_driver.h"
+#include "dialogs/select_dialog_controls.h"
 #include "paint/colors.h"
 #include "stats/comp_day_window.h"
 #include "stats/display_games_command.h"
@@ -227,8 +228,8 @@ class CompDayWindowTest : public QObject {
     f.context.mdiArea = &area;
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Competition Day"));
-      testing::Control<QListWidget>(&dialog, 520)->selectAll();
-      testing::Click(&dialog, 1);
+      testing::Control<QListWidget>(&dialog, select_dialog::kList)->selectAll();
+      testing::Click(&dialog, kOk);
     });
     DisplayGamesCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -257,7 +258,7 @@ class CompDayWindowTest : public QObject {
     DayGamesFixture f;
     QMdiArea area;
     f.context.mdiArea = &area;
-    f.runner.Then([](QDialog& dialog) { testing::Click(&dialog, 2); });
+    f.runner.Then([](QDialog& dialog) { testing::Click(&dialog, kCancel); });
     DisplayGamesCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
     QVERIFY(area.subWindowList().isEmpty());

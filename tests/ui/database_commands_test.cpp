@@ -71,7 +71,7 @@ struct ClubFixture : CommandFixture {
 
   // Exports the first competition day, as chosen in the selection dialog.
   void ExportFirstDay() {
-    runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
     ExportCompDaysCommand(context, runner);
   }
 
@@ -80,7 +80,7 @@ struct ClubFixture : CommandFixture {
   void ExportOneDayHereAndOneNew() {
     runner.Then([](QDialog& dialog) {
       dialog.findChild<QListWidget*>()->selectAll();
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     ExportCompDaysCommand(context, runner);
     DeleteGame(games, 3);
@@ -213,7 +213,7 @@ class DatabaseCommandsTest : public QObject {
     source.AddCompDay("95030001", "12.03.1995");
     for (int round = 1; round <= 3; ++round)
       AppendGame(source.games, GameOf(kPerfectGame, "94030009", "95030001", std::to_string(round)));
-    source.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    source.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
     ExportCompDaysCommand(source.context, source.runner);
     const std::vector<char> file = FileBytes("95030001.kvf");
 
@@ -243,7 +243,7 @@ class DatabaseCommandsTest : public QObject {
     source.AddPlayer("94030001", "Anna", "Berger");
     source.AddCompDay("95030001", "12.03.1995");
     AppendGame(source.games, GameOf(kPerfectGame, "94030001", "95030001", "1"));
-    source.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    source.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
     ExportCompDaysCommand(source.context, source.runner);
     const std::vector<char> file = FileBytes("95030001.kvf");
 
@@ -318,7 +318,7 @@ class DatabaseCommandsTest : public QObject {
 
   void cancelDoesNothing() {
     ClubFixture club;
-    club.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+    club.runner.Then([](QDialog& dialog) { Click(&dialog, kCancel); });
     ExportCompDaysCommand(club.context, club.runner);
     QVERIFY(club.runner.AllPlayed());
     ImportCompDaysCommand(club.context);

@@ -11,6 +11,7 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
+#include "dialogs/select_dialog_controls.h"
 #include "paint/canvas.h"
 #include "paint/colors.h"
 
@@ -281,8 +282,8 @@ class DayChartWindowTest : public QObject {
     testing::AppendGame(f.games, testing::GameOf(testing::Frames("63", 10), "94030002", "95030002"));
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Competition Day"));
-      testing::Control<QListWidget>(&dialog, 520)->selectAll();
-      testing::Click(&dialog, 1);
+      testing::Control<QListWidget>(&dialog, select_dialog::kList)->selectAll();
+      testing::Click(&dialog, kOk);
     });
     CompDayChartCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());

@@ -9,9 +9,11 @@
 #include "chart_pictures.h"
 #include "charts/develop_window.h"
 #include "charts/point_dialog.h"
+#include "charts/point_dialog_controls.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
+#include "dialogs/select_dialog_controls.h"
 #include "paint/canvas.h"
 #include "paint/colors.h"
 
@@ -146,26 +148,26 @@ class DevelopWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.Chart()->pointStep, 54);
     runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 560), QStringLiteral("03.03.95"));
-      QCOMPARE(Text(&dialog, 568), QStringLiteral("1"));
-      QCOMPARE(Text(&dialog, 561), QStringLiteral("225"));
-      QCOMPARE(Text(&dialog, 562), QStringLiteral("75"));
-      QCOMPARE(Text(&dialog, 563), QStringLiteral("150.00"));
-      QCOMPARE(Text(&dialog, 564), QStringLiteral("3"));
-      QCOMPARE(Text(&dialog, 565), QStringLiteral("2"));
-      QCOMPARE(Text(&dialog, 566), QStringLiteral("10.00"));
-      QCOMPARE(Text(&dialog, 567), QStringLiteral("25.00"));
-      testing::Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, point_dialog::kDate), QStringLiteral("03.03.95"));
+      QCOMPARE(Text(&dialog, point_dialog::kGames), QStringLiteral("1"));
+      QCOMPARE(Text(&dialog, point_dialog::kMaximum), QStringLiteral("225"));
+      QCOMPARE(Text(&dialog, point_dialog::kMinimum), QStringLiteral("75"));
+      QCOMPARE(Text(&dialog, point_dialog::kAverage), QStringLiteral("150.00"));
+      QCOMPARE(Text(&dialog, point_dialog::kStrikes), QStringLiteral("3"));
+      QCOMPARE(Text(&dialog, point_dialog::kSpares), QStringLiteral("2"));
+      QCOMPARE(Text(&dialog, point_dialog::kStrikeRate), QStringLiteral("10.00"));
+      QCOMPARE(Text(&dialog, point_dialog::kSpareRate), QStringLiteral("25.00"));
+      testing::Click(&dialog, kOk);
     });
     QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(kX0 + 100, 200));
     runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 560), QStringLiteral("02.03.95"));
-      testing::Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, point_dialog::kDate), QStringLiteral("02.03.95"));
+      testing::Click(&dialog, kOk);
     });
     QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(kX0 + 10, 200));
     runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 560), QStringLiteral("01.03.95"));
-      testing::Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, point_dialog::kDate), QStringLiteral("01.03.95"));
+      testing::Click(&dialog, kOk);
     });
     QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(kX0 - 1, 200));
     QCOMPARE(runner.runs, 3);
@@ -237,13 +239,15 @@ class DevelopWindowTest : public QObject {
     PointFigures figures{"03.03.95", "4", "225", "75", "150.00", "3", "2", "10.00", "25.00"};
     PointDialog dialog(figures);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Competionday Info"));
-    QCOMPARE(ControlId(&dialog), 1020);
+    QCOMPARE(ControlId(&dialog), point_dialog::kDialog);
     const struct {
       int id;
       Qt::Alignment horizontal;
-    } fields[] = {{560, Qt::AlignHCenter}, {568, Qt::AlignHCenter}, {561, Qt::AlignRight}, {562, Qt::AlignRight},
-                  {563, Qt::AlignRight},   {564, Qt::AlignLeft},    {565, Qt::AlignLeft},  {566, Qt::AlignRight},
-                  {567, Qt::AlignRight}};
+    } fields[] = {{point_dialog::kDate, Qt::AlignHCenter},   {point_dialog::kGames, Qt::AlignHCenter},
+                  {point_dialog::kMaximum, Qt::AlignRight},  {point_dialog::kMinimum, Qt::AlignRight},
+                  {point_dialog::kAverage, Qt::AlignRight},  {point_dialog::kStrikes, Qt::AlignLeft},
+                  {point_dialog::kSpares, Qt::AlignLeft},    {point_dialog::kStrikeRate, Qt::AlignRight},
+                  {point_dialog::kSpareRate, Qt::AlignRight}};
     for (const auto& field : fields) {
       auto* label = testing::Control<QLabel>(&dialog, field.id);
       QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, field.horizontal);
@@ -254,7 +258,7 @@ class DevelopWindowTest : public QObject {
     }
     labels.sort();
     QCOMPARE(labels, (QStringList{"%", "%", "Avg", "Date", "Games :", "Max", "Min", "Spares", "Strikes"}));
-    auto* ok = testing::Control<QPushButton>(&dialog, 1);
+    auto* ok = testing::Control<QPushButton>(&dialog, kOk);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     dialog.show();
     ok->click();
@@ -278,8 +282,8 @@ class DevelopWindowTest : public QObject {
     }
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Player"));
-      testing::Control<QListWidget>(&dialog, 520)->selectAll();
-      testing::Click(&dialog, 1);
+      testing::Control<QListWidget>(&dialog, select_dialog::kList)->selectAll();
+      testing::Click(&dialog, kOk);
     });
     PlayerDevelopmentCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -314,7 +318,7 @@ class DevelopWindowTest : public QObject {
     QMdiArea area;
     f.context.mdiArea = &area;
     f.AddPlayer("94030001", "Anna", "Berger");
-    f.runner.Then([](QDialog& dialog) { testing::Click(&dialog, 2); });
+    f.runner.Then([](QDialog& dialog) { testing::Click(&dialog, kCancel); });
     PlayerDevelopmentCommand(f.context, f.runner);
     QVERIFY(area.subWindowList().isEmpty());
   }

@@ -21,8 +21,10 @@
 #include "dialogs/comp_day_search_dialog.h"
 #include "dialogs/dialog_runner.h"
 #include "dialogs/game_browser_dialog.h"
+#include "dialogs/game_browser_dialog_controls.h"
 #include "dialogs/game_dialog.h"
 #include "dialogs/game_list_dialog.h"
+#include "dialogs/game_list_dialog_controls.h"
 #include "dialogs/player_browser_dialog.h"
 #include "dialogs/player_dialog.h"
 #include "dialogs/player_search_dialog.h"
@@ -99,7 +101,7 @@ void AddSampleGames(GameTable& games) {
 // Once the dialog shows: a search, and its second line chosen.
 void SearchAndChoose(QDialog* dialog, int listId) {
   QTimer::singleShot(0, dialog, [dialog, listId] {
-    FindControl<QAbstractButton>(dialog, 160)->click();
+    FindControl<QAbstractButton>(dialog, kSearchButton)->click();
     FindControl<QListWidget>(dialog, listId)->setCurrentRow(1);
   });
 }
@@ -164,13 +166,13 @@ int main(int argc, char** argv) {
                                                   services);
   } else if (std::strcmp(which, "gamebrowser") == 0) {
     dialog = std::make_unique<GameBrowserDialog>(context, ModalRunner());
-    FindControl<QLineEdit>(dialog.get(), 374)->setText(QStringLiteral("*.3.94"));
-    SearchAndChoose(dialog.get(), 375);
+    FindControl<QLineEdit>(dialog.get(), game_browser_dialog::kDatePattern)->setText(QStringLiteral("*.3.94"));
+    SearchAndChoose(dialog.get(), game_browser_dialog::kList);
   } else if (std::strcmp(which, "searchhint") == 0) {
     dialog = std::make_unique<SearchHintDialog>();
   } else if (std::strcmp(which, "gamelist") == 0) {
     dialog = std::make_unique<GameListDialog>(context, ModalRunner());
-    SearchAndChoose(dialog.get(), 459);
+    SearchAndChoose(dialog.get(), game_list_dialog::kList);
   } else {
     auto game = std::make_unique<GameDialog>(players, compDays, services, ModalRunner());
     game->setEntry(SampleGame());

@@ -28,6 +28,7 @@
 #include "ranking/ranking_dialog.h"
 #include "ranking/ranking_progress_window.h"
 #include "stats/player_stats_dialog.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/top20_dialog.h"
 
 namespace kelvaro {
@@ -119,7 +120,7 @@ class DialogSizesTest : public QObject {
     row("Games (show)", [](SizesFixture& f) { return std::make_unique<GameListDialog>(f.context, f.runner); });
     row("Player Statistics", [](SizesFixture& f) {
       auto dialog = std::make_unique<PlayerStatsDialog>(f.players, f.games, f.services);
-      FindControl<QListWidget>(dialog.get(), 399)->setCurrentRow(0);
+      FindControl<QListWidget>(dialog.get(), player_stats_dialog::kList)->setCurrentRow(0);
       return dialog;
     });
     row("Top 20", [](SizesFixture&) {

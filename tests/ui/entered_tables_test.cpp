@@ -9,7 +9,10 @@
 
 #include "command_fixture.h"
 #include "dialog_driver.h"
+#include "dialogs/comp_day_browser_dialog_controls.h"
+#include "dialogs/comp_day_dialog_controls.h"
 #include "dialogs/data_commands.h"
+#include "dialogs/player_dialog_controls.h"
 
 namespace kelvaro {
 
@@ -40,12 +43,12 @@ QJsonObject ReadWithDbfread(const QStringList& files) {
 
 void EnterPlayer(CommandFixture& f, const QString& name, const QString& firstname, const QStringList& births) {
   f.runner.Then([=](QDialog& dialog) {
-    Type(&dialog, 310, name);
-    Type(&dialog, 311, firstname);
+    Type(&dialog, player_dialog::kName, name);
+    Type(&dialog, player_dialog::kFirstname, firstname);
     // Every date but the last is refused.
     for (const QString& born : births) {
-      Type(&dialog, 312, born);
-      Click(&dialog, 1);
+      Type(&dialog, player_dialog::kBorn, born);
+      Click(&dialog, kOk);
     }
   });
   NewPlayerCommand(f.context, f.runner);
@@ -53,11 +56,11 @@ void EnterPlayer(CommandFixture& f, const QString& name, const QString& firstnam
 
 void EnterCompDay(CommandFixture& f, const QStringList& dates, const QString& facility) {
   f.runner.Then([=](QDialog& dialog) {
-    Type(&dialog, 332, facility);
-    Type(&dialog, 333, QStringLiteral("1-2"));
+    Type(&dialog, comp_day_dialog::kFacility, facility);
+    Type(&dialog, comp_day_dialog::kLane, QStringLiteral("1-2"));
     for (const QString& date : dates) {
-      Type(&dialog, 331, date);
-      Click(&dialog, 1);
+      Type(&dialog, comp_day_dialog::kDate, date);
+      Click(&dialog, kOk);
     }
   });
   NewCompDayCommand(f.context, f.runner);
@@ -78,11 +81,11 @@ class EnteredTablesTest : public QObject {
     EnterCompDay(f, {"", "24.12."}, QStringLiteral("Bowlingtreff"));
     // "&Save" refuses a day that does not exist and stores one that does.
     f.runner.Then([&](QDialog& dialog) {
-      Type(&dialog, 341, QStringLiteral("30.2.26"));
-      Click(&dialog, 156);
-      Type(&dialog, 341, QStringLiteral("1.3.26"));
-      Click(&dialog, 156);
-      Click(&dialog, 1);
+      Type(&dialog, comp_day_browser_dialog::kDate, QStringLiteral("30.2.26"));
+      Click(&dialog, comp_day_browser_dialog::kSave);
+      Type(&dialog, comp_day_browser_dialog::kDate, QStringLiteral("1.3.26"));
+      Click(&dialog, comp_day_browser_dialog::kSave);
+      Click(&dialog, kOk);
     });
     EditCompDayCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());

@@ -8,8 +8,13 @@
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/column_headings.h"
+#include "dialogs/comp_day_search_dialog_controls.h"
 #include "dialogs/game_browser_dialog.h"
+#include "dialogs/game_browser_dialog_controls.h"
+#include "dialogs/game_dialog_controls.h"
 #include "dialogs/games_commands.h"
+#include "dialogs/player_search_dialog_controls.h"
+#include "dialogs/search_hint_dialog_controls.h"
 
 namespace kelvaro {
 
@@ -87,17 +92,17 @@ struct BrowserFixture : CommandFixture {
 };
 
 void TypeCriteria(QWidget* dialog, const Criteria& criteria) {
-  Type(dialog, 370, criteria.game);
-  Type(dialog, 371, criteria.day);
-  Type(dialog, 372, criteria.round);
-  Type(dialog, 373, criteria.player);
-  Type(dialog, 374, criteria.pattern);
+  Type(dialog, game_browser_dialog::kGameNumber, criteria.game);
+  Type(dialog, game_browser_dialog::kCompDayNumber, criteria.day);
+  Type(dialog, game_browser_dialog::kRound, criteria.round);
+  Type(dialog, game_browser_dialog::kPlayerNumber, criteria.player);
+  Type(dialog, game_browser_dialog::kDatePattern, criteria.pattern);
 }
 
 // The game numbers at the start of the lines.
 QStringList ListedGames(const QWidget* dialog) {
   QStringList numbers;
-  for (const QString& line : Lines(dialog, 375)) numbers << line.left(8);
+  for (const QString& line : Lines(dialog, game_browser_dialog::kList)) numbers << line.left(8);
   return numbers;
 }
 
@@ -107,14 +112,14 @@ int RowOf(const QWidget* dialog, const QString& gameNumber) {
 }
 
 void ClickLine(const QWidget* dialog, int row) {
-  auto* list = Control<QListWidget>(dialog, 375);
+  auto* list = Control<QListWidget>(dialog, game_browser_dialog::kList);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 // Searches by day 94030001 and selects the line of the game.
 void ShowDayAndSelect(QWidget* dialog, const QString& gameNumber) {
   TypeCriteria(dialog, {.day = "94030001"});
-  Click(dialog, 160);
+  Click(dialog, kSearchButton);
   ClickLine(dialog, RowOf(dialog, gameNumber));
 }
 
@@ -124,10 +129,10 @@ void ShowDayAndSelect(QWidget* dialog, const QString& gameNumber) {
 ScriptedRunner::Step EditStep(const QString& gameNumber, std::function<void(QDialog&)> change) {
   return [gameNumber, change](QDialog& dialog) {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Game"));
-    QCOMPARE(Text(&dialog, 220), gameNumber);
+    QCOMPARE(Text(&dialog, game_dialog::kGameNumber), gameNumber);
     change(dialog);
-    Click(&dialog, 1);
-    if (dialog.isVisible()) Click(&dialog, 1);
+    Click(&dialog, kOk);
+    if (dialog.isVisible()) Click(&dialog, kOk);
   };
 }
 
@@ -138,29 +143,36 @@ class GameBrowserDialogTest : public QObject {
 
  private slots:
   void dialogHasItsControlsInOrder() {
+    using namespace game_browser_dialog;
     BrowserFixture f;
     auto dialog = f.Open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Games"));
-    QCOMPARE(TabOrder(dialog.get(), 370), (std::vector<int>{370, 371, 372, 373, 374, 375, 161, 162, 160, 151, 153, 1}));
-    QCOMPARE(FocusedId(), 370);
-    const std::vector<std::pair<int, int>> lengths{{370, 8}, {371, 8}, {372, 2}, {373, 8}, {374, 10}};
+    QCOMPARE(TabOrder(dialog.get(), kGameNumber),
+             (std::vector<int>{kGameNumber, kCompDayNumber, kRound, kPlayerNumber, kDatePattern, kList, kCompButton,
+                               kPlayerButton, kSearchButton, kEditButton, kDeleteButton, kOk}));
+    QCOMPARE(FocusedId(), kGameNumber);
+    const std::vector<std::pair<int, int>> lengths{
+        {kGameNumber, 8}, {kCompDayNumber, 8}, {kRound, 2}, {kPlayerNumber, 8}, {kDatePattern, 10}};
     for (const auto& [id, length] : lengths) QCOMPARE(Control<QLineEdit>(dialog.get(), id)->maxLength(), length);
-    QCOMPARE(Text(dialog.get(), 374), QStringLiteral("*.*.*"));
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("00"));
-    QCOMPARE(Control<QLabel>(dialog.get(), 376)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    const std::vector<std::pair<int, QString>> buttons{
-        {161, "&Comp. Day"}, {162, "&Player"}, {160, "&Search"}, {151, "Edit"}, {153, "Delete"}, {1, "Ok"}};
+    QCOMPARE(Text(dialog.get(), kDatePattern), QStringLiteral("*.*.*"));
+    QCOMPARE(Text(dialog.get(), kCount), QStringLiteral("00"));
+    QCOMPARE(Control<QLabel>(dialog.get(), kCount)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    const std::vector<std::pair<int, QString>> buttons{{kCompButton, "&Comp. Day"}, {kPlayerButton, "&Player"},
+                                                       {kSearchButton, "&Search"},  {kEditButton, "Edit"},
+                                                       {kDeleteButton, "Delete"},   {kOk, "Ok"}};
     for (const auto& [id, text] : buttons) QCOMPARE(Control<QPushButton>(dialog.get(), id)->text(), text);
-    QVERIFY(!Control<QPushButton>(dialog.get(), 151)->icon().isNull());
-    QVERIFY(!Control<QPushButton>(dialog.get(), 153)->icon().isNull());
+    QVERIFY(!Control<QPushButton>(dialog.get(), kEditButton)->icon().isNull());
+    QVERIFY(!Control<QPushButton>(dialog.get(), kDeleteButton)->icon().isNull());
     // The search fields under their heading; the list under its own.
     auto* box = dialog->findChild<QGroupBox*>();
     QCOMPARE(box->title(), QStringLiteral("&Searchparameter"));
-    for (int id : {370, 371, 372, 373, 374, 161, 162, 160}) QVERIFY(box->isAncestorOf(Control(dialog.get(), id)));
-    QVERIFY(!box->isAncestorOf(Control(dialog.get(), 375)));
+    for (int id :
+         {kGameNumber, kCompDayNumber, kRound, kPlayerNumber, kDatePattern, kCompButton, kPlayerButton, kSearchButton})
+      QVERIFY(box->isAncestorOf(Control(dialog.get(), id)));
+    QVERIFY(!box->isAncestorOf(Control(dialog.get(), kList)));
     auto* listLabel = dialog->findChild<QLabel*>("listLabel");
     QCOMPARE(listLabel->text(), QStringLiteral("&Matching Games"));
-    QCOMPARE(listLabel->buddy(), Control(dialog.get(), 375));
+    QCOMPARE(listLabel->buddy(), Control(dialog.get(), kList));
   }
 
   // The headings stand over the list, from the left in the order of the
@@ -174,7 +186,7 @@ class GameBrowserDialogTest : public QObject {
     QStringList texts;
     for (QLabel* label : labels) texts << label->text();
     QCOMPARE(texts, (QStringList{"Game Nr", "Comp. Nr", "Date", "RNr", "Score", "Player"}));
-    auto* list = Control<QListWidget>(dialog.get(), 375);
+    auto* list = Control<QListWidget>(dialog.get(), game_browser_dialog::kList);
     QVERIFY(headings->geometry().bottom() < list->geometry().top());
     QVERIFY(labels.front()->mapTo(dialog.get(), QPoint()).x() >= list->mapTo(dialog.get(), QPoint()).x());
     QVERIFY(labels.back()->mapTo(dialog.get(), QPoint()).x() < list->mapTo(dialog.get(), QPoint(list->width(), 0)).x());
@@ -219,9 +231,10 @@ class GameBrowserDialogTest : public QObject {
     BrowserFixture f;
     auto dialog = f.Open();
     TypeCriteria(dialog.get(), criteria);
-    Click(dialog.get(), 160);
+    Click(dialog.get(), kSearchButton);
     QCOMPARE(ListedGames(dialog.get()), found);
-    QCOMPARE(Text(dialog.get(), 376), QString::fromStdString(TwoDigits(static_cast<int>(found.size()))));
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount),
+             QString::fromStdString(TwoDigits(static_cast<int>(found.size()))));
     QCOMPARE(f.runner.runs, 0);
     // The search shows the wait cursor while it runs.
     QVERIFY(f.services.waits > 0);
@@ -232,14 +245,15 @@ class GameBrowserDialogTest : public QObject {
     BrowserFixture f;
     auto dialog = f.Open();
     TypeCriteria(dialog.get(), {.round = "1", .pattern = "*.*.94"});
-    Click(dialog.get(), 160);
-    QCOMPARE(Lines(dialog.get(), 375), (QStringList{
-                                           "94030101   94030001   05.03.1994   01     167       Anna Berger",
-                                           "94030103   94030001   05.03.1994   01     300       Jan Cerny",
-                                           "94030104   94030002   12.03.1994   01     150       Anna Berger",
-                                           "94040105   94040001   02.04.1994   01     090       Jan Cerny",
-                                       }));
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("04"));
+    Click(dialog.get(), kSearchButton);
+    QCOMPARE(Lines(dialog.get(), game_browser_dialog::kList),
+             (QStringList{
+                 "94030101   94030001   05.03.1994   01     167       Anna Berger",
+                 "94030103   94030001   05.03.1994   01     300       Jan Cerny",
+                 "94030104   94030002   12.03.1994   01     150       Anna Berger",
+                 "94040105   94040001   02.04.1994   01     090       Jan Cerny",
+             }));
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("04"));
   }
 
   // A game whose day or player is gone still has its line, without them.
@@ -248,8 +262,9 @@ class GameBrowserDialogTest : public QObject {
     f.Store("94040107", "94049999", "3", "94049999", Frames("-5", 10));
     auto dialog = f.Open();
     TypeCriteria(dialog.get(), {.game = "94040107"});
-    Click(dialog.get(), 160);
-    QCOMPARE(Lines(dialog.get(), 375), QStringList{"94040107   94049999      03     050       "});
+    Click(dialog.get(), kSearchButton);
+    QCOMPARE(Lines(dialog.get(), game_browser_dialog::kList),
+             QStringList{"94040107   94049999      03     050       "});
   }
 
   void withoutACriterionTheHintShows_data() {
@@ -265,8 +280,8 @@ class GameBrowserDialogTest : public QObject {
     BrowserFixture f;
     auto dialog = f.Open();
     TypeCriteria(dialog.get(), {.day = "94030001"});
-    Click(dialog.get(), 160);
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("03"));
+    Click(dialog.get(), kSearchButton);
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("03"));
     f.runner.Then([](QDialog& hint) {
       QCOMPARE(hint.windowTitle(), QStringLiteral("Kelvaro 1.0"));
       QStringList texts;
@@ -276,20 +291,20 @@ class GameBrowserDialogTest : public QObject {
       }
       QCOMPARE(texts, (QStringList{"You must specify at least", "one Searchparameter !",
                                    "( The Roundnumber doesn't count )"}));
-      auto* picture = Control<QPushButton>(&hint, 903);
+      auto* picture = Control<QPushButton>(&hint, search_hint_dialog::kPicture);
       QVERIFY(!picture->icon().isNull());
       QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
-      QCOMPARE(Control<QPushButton>(&hint, 1)->text(), QStringLiteral("Ok"));
-      Click(&hint, 903);  // decorates only
+      QCOMPARE(Control<QPushButton>(&hint, kOk)->text(), QStringLiteral("Ok"));
+      Click(&hint, search_hint_dialog::kPicture);  // decorates only
       QVERIFY(hint.isVisible());
-      Click(&hint, 1);
+      Click(&hint, kOk);
     });
     TypeCriteria(dialog.get(), criteria);
-    Click(dialog.get(), 160);
+    Click(dialog.get(), kSearchButton);
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(f.runner.runs, 1);
-    QVERIFY(Lines(dialog.get(), 375).isEmpty());
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("00"));
+    QVERIFY(Lines(dialog.get(), game_browser_dialog::kList).isEmpty());
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("00"));
   }
 
   // A new day takes the game out of a search by day: its line goes, the
@@ -299,18 +314,18 @@ class GameBrowserDialogTest : public QObject {
     auto dialog = f.Open();
     ShowDayAndSelect(dialog.get(), "94030102");
     f.runner.Then(EditStep("94030102", [](QDialog& game) {
-      QCOMPARE(Text(&game, 221), QStringLiteral("94030001"));
-      QCOMPARE(Text(&game, 222), QStringLiteral("05.03.1994"));
-      QCOMPARE(Text(&game, 227), QStringLiteral("Berger"));
-      QCOMPARE(Text(&game, 252), QStringLiteral("90"));
-      Type(&game, 221, QStringLiteral("94030002"));
+      QCOMPARE(Text(&game, game_dialog::kCompDayNumber), QStringLiteral("94030001"));
+      QCOMPARE(Text(&game, game_dialog::kDayDate), QStringLiteral("05.03.1994"));
+      QCOMPARE(Text(&game, game_dialog::kName), QStringLiteral("Berger"));
+      QCOMPARE(Text(&game, game_dialog::kScore), QStringLiteral("90"));
+      Type(&game, game_dialog::kCompDayNumber, QStringLiteral("94030002"));
     }));
-    Click(dialog.get(), 151);
+    Click(dialog.get(), kEditButton);
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030103"}));
     // No other line takes over the selection, so that Delete hits nothing.
-    QVERIFY(SelectedRows(dialog.get(), 375).isEmpty());
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("02"));
+    QVERIFY(SelectedRows(dialog.get(), game_browser_dialog::kList).isEmpty());
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("02"));
     QCOMPARE(f.notices, (std::vector<std::int32_t>{94030001, 94030002}));
     QCOMPARE(BrowserFixture::StoredGame("94030102").CompDayNumber(), std::string("94030002"));
   }
@@ -321,20 +336,21 @@ class GameBrowserDialogTest : public QObject {
     auto dialog = f.Open();
     ShowDayAndSelect(dialog.get(), "94030101");
     f.runner.Then(EditStep("94030101", [](QDialog& game) {
-      QCOMPARE(Text(&game, 231), QStringLiteral("X"));
-      QCOMPARE(Text(&game, 232), QString());  // a blank cell shows empty
-      Type(&game, 231, QStringLiteral("9"));
-      Type(&game, 232, QStringLiteral("-"));
+      QCOMPARE(Text(&game, game_dialog::kFirstCell), QStringLiteral("X"));
+      QCOMPARE(Text(&game, game_dialog::kFirstCell + 1), QString());  // a blank cell shows empty
+      Type(&game, game_dialog::kFirstCell, QStringLiteral("9"));
+      Type(&game, game_dialog::kFirstCell + 1, QStringLiteral("-"));
     }));
-    Click(dialog.get(), 151);
+    Click(dialog.get(), kEditButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Lines(dialog.get(), 375), (QStringList{
-                                           "94030101   94030001   05.03.1994   01     156       Anna Berger",
-                                           "94030102   94030001   05.03.1994   02     090       Anna Berger",
-                                           "94030103   94030001   05.03.1994   01     300       Jan Cerny",
-                                       }));
-    QCOMPARE(SelectedRows(dialog.get(), 375), QList<int>{0});
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("03"));
+    QCOMPARE(Lines(dialog.get(), game_browser_dialog::kList),
+             (QStringList{
+                 "94030101   94030001   05.03.1994   01     156       Anna Berger",
+                 "94030102   94030001   05.03.1994   02     090       Anna Berger",
+                 "94030103   94030001   05.03.1994   01     300       Jan Cerny",
+             }));
+    QCOMPARE(SelectedRows(dialog.get(), game_browser_dialog::kList), QList<int>{0});
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("03"));
     QCOMPARE(f.notices, std::vector<std::int32_t>{94030001});
     const GameRecord stored = BrowserFixture::StoredGame("94030101");
     QCOMPARE(stored.Score(), std::string("156"));
@@ -347,34 +363,34 @@ class GameBrowserDialogTest : public QObject {
     BrowserFixture f;
     auto dialog = f.Open();
     TypeCriteria(dialog.get(), {.player = "17", .pattern = "5.3.94"});
-    Click(dialog.get(), 160);
+    Click(dialog.get(), kSearchButton);
     QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030102", "94030103"}));
     ClickLine(dialog.get(), 2);
     // Fields typed after the search do not count until the next search.
-    Type(dialog.get(), 372, QStringLiteral("2"));
+    Type(dialog.get(), game_browser_dialog::kRound, QStringLiteral("2"));
     f.runner.Then(EditStep("94030103", [](QDialog& game) {
-      Type(&game, 250, QStringLiteral("9"));
-      Type(&game, 251, QStringLiteral("-"));
+      Type(&game, game_dialog::kFirstCell + 19, QStringLiteral("9"));
+      Type(&game, game_dialog::kFirstCell + 20, QStringLiteral("-"));
     }));
-    Click(dialog.get(), 151);
+    Click(dialog.get(), kEditButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Lines(dialog.get(), 375).at(2),
+    QCOMPARE(Lines(dialog.get(), game_browser_dialog::kList).at(2),
              QStringLiteral("94030103   94030001   05.03.1994   01     288       Jan Cerny"));
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("03"));
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("03"));
   }
 
   void cancelledEditChangesNothing() {
     BrowserFixture f;
     auto dialog = f.Open();
     ShowDayAndSelect(dialog.get(), "94030101");
-    const QStringList before = Lines(dialog.get(), 375);
+    const QStringList before = Lines(dialog.get(), game_browser_dialog::kList);
     f.runner.Then([](QDialog& game) {
-      Type(&game, 231, QStringLiteral("9"));
-      Click(&game, 2);
+      Type(&game, game_dialog::kFirstCell, QStringLiteral("9"));
+      Click(&game, kCancel);
     });
-    Click(dialog.get(), 151);
+    Click(dialog.get(), kEditButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Lines(dialog.get(), 375), before);
+    QCOMPARE(Lines(dialog.get(), game_browser_dialog::kList), before);
     QVERIFY(f.notices.empty());
     QCOMPARE(BrowserFixture::StoredGame("94030101").Score(), std::string("167"));
   }
@@ -384,10 +400,10 @@ class GameBrowserDialogTest : public QObject {
     auto dialog = f.Open();
     ShowDayAndSelect(dialog.get(), "94030103");
     f.runner.Then([](QDialog& game) {
-      QCOMPARE(Text(&game, 220), QStringLiteral("94030103"));
-      Click(&game, 2);
+      QCOMPARE(Text(&game, game_dialog::kGameNumber), QStringLiteral("94030103"));
+      Click(&game, kCancel);
     });
-    auto* list = Control<QListWidget>(dialog.get(), 375);
+    auto* list = Control<QListWidget>(dialog.get(), game_browser_dialog::kList);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     QVERIFY(f.runner.AllPlayed());
   }
@@ -399,27 +415,27 @@ class GameBrowserDialogTest : public QObject {
     auto dialog = f.Open();
     ShowDayAndSelect(dialog.get(), "94030103");
     f.runner.Then([](QDialog& game) {
-      QCOMPARE(Text(&game, 220), QStringLiteral("94030103"));
-      Click(&game, 2);
+      QCOMPARE(Text(&game, game_dialog::kGameNumber), QStringLiteral("94030103"));
+      Click(&game, kCancel);
     });
-    QCOMPARE(FocusedId(), 375);
+    QCOMPARE(FocusedId(), game_browser_dialog::kList);
     PressKey(Qt::Key_Return);
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030102", "94030103"}));
-    QCOMPARE(SelectedRows(dialog.get(), 375), QList<int>{2});
+    QCOMPARE(SelectedRows(dialog.get(), game_browser_dialog::kList), QList<int>{2});
   }
 
   void editAndDeleteNeedASelectedLine() {
     BrowserFixture f;
     auto dialog = f.Open();
     TypeCriteria(dialog.get(), {.day = "94030001"});
-    Click(dialog.get(), 160);
-    QVERIFY(SelectedRows(dialog.get(), 375).isEmpty());
-    Click(dialog.get(), 151);
-    Click(dialog.get(), 153);
+    Click(dialog.get(), kSearchButton);
+    QVERIFY(SelectedRows(dialog.get(), game_browser_dialog::kList).isEmpty());
+    Click(dialog.get(), kEditButton);
+    Click(dialog.get(), kDeleteButton);
     QCOMPARE(f.runner.runs, 0);
     QVERIFY(f.services.messages.empty());
-    QCOMPARE(Text(dialog.get(), 376), QStringLiteral("03"));
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("03"));
   }
 
   void deleteAsksFirst_data() {
@@ -435,10 +451,10 @@ class GameBrowserDialogTest : public QObject {
     BrowserFixture f;
     auto dialog = f.Open();
     TypeCriteria(dialog.get(), {.player = "94030017"});
-    Click(dialog.get(), 160);
+    Click(dialog.get(), kSearchButton);
     ClickLine(dialog.get(), RowOf(dialog.get(), "94030104"));
     f.services.SetNextAnswer(answer);
-    Click(dialog.get(), 153);
+    Click(dialog.get(), kDeleteButton);
     QCOMPARE(f.services.messages.size(), std::size_t{1});
     const FakeServices::Shown& question = f.services.messages.front();
     QCOMPARE(question.text, QStringLiteral("Are you sure about that ?"));
@@ -447,14 +463,14 @@ class GameBrowserDialogTest : public QObject {
     QCOMPARE(question.buttons, Services::Buttons::YesNo);
     if (deleted) {
       QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030102"}));
-      QVERIFY(SelectedRows(dialog.get(), 375).isEmpty());
-      QCOMPARE(Text(dialog.get(), 376), QStringLiteral("02"));
+      QVERIFY(SelectedRows(dialog.get(), game_browser_dialog::kList).isEmpty());
+      QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("02"));
       QCOMPARE(f.notices, std::vector<std::int32_t>{94030002});
       QCOMPARE(BrowserFixture::StoredGame("94030104").GameNumber(), std::string());
       QCOMPARE(GameTable().RecordCount(), 6);
     } else {
       QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030101", "94030102", "94030104"}));
-      QCOMPARE(Text(dialog.get(), 376), QStringLiteral("03"));
+      QCOMPARE(Text(dialog.get(), game_browser_dialog::kCount), QStringLiteral("03"));
       QVERIFY(f.notices.empty());
       QCOMPARE(BrowserFixture::StoredGame("94030104").GameNumber(), std::string("94030104"));
     }
@@ -465,18 +481,18 @@ class GameBrowserDialogTest : public QObject {
     auto dialog = f.Open();
     f.runner.Then([](QDialog& search) {
       QCOMPARE(search.windowTitle(), QStringLiteral("Search for Competition Day"));
-      Click(&search, 160);
-      Control<QListWidget>(&search, 351)->setCurrentRow(1);
-      Click(&search, 1);
+      Click(&search, kSearchButton);
+      Control<QListWidget>(&search, comp_day_search_dialog::kList)->setCurrentRow(1);
+      Click(&search, kOk);
     });
-    f.runner.Then([](QDialog& search) { Click(&search, 2); });
-    Click(dialog.get(), 161);
-    QCOMPARE(Text(dialog.get(), 371), QStringLiteral("94030002"));
-    QCOMPARE(FocusedId(), 372);
+    f.runner.Then([](QDialog& search) { Click(&search, kCancel); });
+    Click(dialog.get(), kCompButton);
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCompDayNumber), QStringLiteral("94030002"));
+    QCOMPARE(FocusedId(), game_browser_dialog::kRound);
     // A cancelled search changes nothing.
-    Click(dialog.get(), 161);
+    Click(dialog.get(), kCompButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Text(dialog.get(), 371), QStringLiteral("94030002"));
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kCompDayNumber), QStringLiteral("94030002"));
   }
 
   void playerButtonFillsThePlayerNumber() {
@@ -484,25 +500,25 @@ class GameBrowserDialogTest : public QObject {
     auto dialog = f.Open();
     f.runner.Then([](QDialog& search) {
       QCOMPARE(search.windowTitle(), QStringLiteral("Search for Playernumber"));
-      Control<QListWidget>(&search, 360)->setCurrentRow(1);
-      Click(&search, 1);
+      Control<QListWidget>(&search, player_search_dialog::kList)->setCurrentRow(1);
+      Click(&search, kOk);
     });
-    Click(dialog.get(), 162);
+    Click(dialog.get(), kPlayerButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Text(dialog.get(), 373), QStringLiteral("94030018"));
-    QCOMPARE(FocusedId(), 374);
+    QCOMPARE(Text(dialog.get(), game_browser_dialog::kPlayerNumber), QStringLiteral("94030018"));
+    QCOMPARE(FocusedId(), game_browser_dialog::kDatePattern);
   }
 
   // Enter in a search field searches; Ok closes without looking at anything.
   void enterSearchesAndOkCloses() {
     BrowserFixture f;
     auto dialog = f.Open();
-    Type(dialog.get(), 373, QStringLiteral("94030018"));
+    Type(dialog.get(), game_browser_dialog::kPlayerNumber, QStringLiteral("94030018"));
     PressKey(Qt::Key_Return);
     QVERIFY(dialog->isVisible());
     QCOMPARE(ListedGames(dialog.get()), (QStringList{"94030103", "94040105"}));
-    Type(dialog.get(), 372, QStringLiteral("x"));
-    Click(dialog.get(), 1);
+    Type(dialog.get(), game_browser_dialog::kRound, QStringLiteral("x"));
+    Click(dialog.get(), kOk);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
   }
@@ -512,9 +528,9 @@ class GameBrowserDialogTest : public QObject {
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Games"));
       TypeCriteria(&dialog, {.game = "94030104"});
-      Click(&dialog, 160);
+      Click(&dialog, kSearchButton);
       QCOMPARE(ListedGames(&dialog), QStringList{"94030104"});
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     EditGamesCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());

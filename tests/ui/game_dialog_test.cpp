@@ -4,8 +4,11 @@
 
 #include "command_fixture.h"
 #include "dialog_driver.h"
+#include "dialogs/comp_day_search_dialog_controls.h"
 #include "dialogs/data_commands.h"
 #include "dialogs/game_dialog.h"
+#include "dialogs/game_dialog_controls.h"
+#include "dialogs/player_search_dialog_controls.h"
 
 namespace kelvaro {
 
@@ -59,7 +62,7 @@ struct GameFixture : CommandFixture {
 
 std::vector<int> CellIds() {
   std::vector<int> ids;
-  for (int id = 231; id <= 251; ++id) ids.push_back(id);
+  for (int cell = 0; cell < game_dialog::kCells; ++cell) ids.push_back(game_dialog::kFirstCell + cell);
   return ids;
 }
 
@@ -70,71 +73,72 @@ class GameDialogTest : public QObject {
 
  private slots:
   void dialogHasItsControlsInOrder() {
+    using namespace game_dialog;
     GameFixture f;
     auto dialog = f.Open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Game"));
-    std::vector<int> order{161, 221, 225, 162, 226};
+    std::vector<int> order{kCompButton, kCompDayNumber, kRound, kPlayerButton, kPlayerNumber};
     for (int id : CellIds()) order.push_back(id);
-    order.insert(order.end(), {1, 2});
-    QCOMPARE(TabOrder(dialog.get(), 161), order);
-    QCOMPARE(FocusedId(), 161);
-    QCOMPARE(Control<QPushButton>(dialog.get(), 161)->text(), QStringLiteral("&Comp."));
-    QCOMPARE(Control<QPushButton>(dialog.get(), 162)->text(), QStringLiteral("&Player"));
-    QCOMPARE(Control<QLineEdit>(dialog.get(), 225)->maxLength(), 2);
-    QCOMPARE(Control<QLineEdit>(dialog.get(), 221)->maxLength(), 8);
-    QCOMPARE(Control<QLineEdit>(dialog.get(), 226)->maxLength(), 8);
+    order.insert(order.end(), {kOk, kCancel});
+    QCOMPARE(TabOrder(dialog.get(), kCompButton), order);
+    QCOMPARE(FocusedId(), kCompButton);
+    QCOMPARE(Control<QPushButton>(dialog.get(), kCompButton)->text(), QStringLiteral("&Comp."));
+    QCOMPARE(Control<QPushButton>(dialog.get(), kPlayerButton)->text(), QStringLiteral("&Player"));
+    QCOMPARE(Control<QLineEdit>(dialog.get(), kRound)->maxLength(), 2);
+    QCOMPARE(Control<QLineEdit>(dialog.get(), kCompDayNumber)->maxLength(), 8);
+    QCOMPARE(Control<QLineEdit>(dialog.get(), kPlayerNumber)->maxLength(), 8);
     for (int id : CellIds()) QCOMPARE(Control<QLineEdit>(dialog.get(), id)->maxLength(), 1);
   }
 
   void openingLooksUpTheDayAndThePlayer() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017"));
-    QCOMPARE(Text(dialog.get(), 220), QStringLiteral("94030001"));
-    QCOMPARE(Text(dialog.get(), 222), QStringLiteral("15.03.1994"));
-    QCOMPARE(Text(dialog.get(), 223), QStringLiteral("Bowlingtreff"));
-    QCOMPARE(Text(dialog.get(), 224), QStringLiteral("3-4"));
-    QCOMPARE(Text(dialog.get(), 227), QStringLiteral("Berger"));
-    QCOMPARE(Text(dialog.get(), 228), QStringLiteral("Anna"));
-    QCOMPARE(Text(dialog.get(), 229), QStringLiteral("03.04.1960"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kGameNumber), QStringLiteral("94030001"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kDayDate), QStringLiteral("15.03.1994"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFacility), QStringLiteral("Bowlingtreff"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kLane), QStringLiteral("3-4"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kName), QStringLiteral("Berger"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstname), QStringLiteral("Anna"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kBorn), QStringLiteral("03.04.1960"));
     // With the day and the round given, the player number comes first.
-    QCOMPARE(FocusedId(), 226);
+    QCOMPARE(FocusedId(), game_dialog::kPlayerNumber);
   }
 
   void shortPlayerNumberIsCompletedOnLeaving() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", ""));
-    Type(dialog.get(), 226, QStringLiteral("17"));
-    QCOMPARE(Text(dialog.get(), 227), QString());
+    Type(dialog.get(), game_dialog::kPlayerNumber, QStringLiteral("17"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kName), QString());
     PressKey(Qt::Key_Tab);
-    QCOMPARE(Text(dialog.get(), 226), QStringLiteral("94030017"));
-    QCOMPARE(Text(dialog.get(), 227), QStringLiteral("Berger"));
-    QCOMPARE(FocusedId(), 231);
+    QCOMPARE(Text(dialog.get(), game_dialog::kPlayerNumber), QStringLiteral("94030017"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kName), QStringLiteral("Berger"));
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell);
   }
 
   void leavingTheDayNumberLooksItUp() {
     GameFixture f;
     auto dialog = f.Open();
-    Type(dialog.get(), 221, QStringLiteral("94030001"));
+    Type(dialog.get(), game_dialog::kCompDayNumber, QStringLiteral("94030001"));
     PressKey(Qt::Key_Tab);
-    QCOMPARE(Text(dialog.get(), 222), QStringLiteral("15.03.1994"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kDayDate), QStringLiteral("15.03.1994"));
     // A number that finds no day clears the day's texts.
-    Type(dialog.get(), 221, QStringLiteral("94030002"));
+    Type(dialog.get(), game_dialog::kCompDayNumber, QStringLiteral("94030002"));
     PressKey(Qt::Key_Backtab);
-    QCOMPARE(Text(dialog.get(), 222), QString());
-    QCOMPARE(Text(dialog.get(), 223), QString());
-    QCOMPARE(Text(dialog.get(), 224), QString());
+    QCOMPARE(Text(dialog.get(), game_dialog::kDayDate), QString());
+    QCOMPARE(Text(dialog.get(), game_dialog::kFacility), QString());
+    QCOMPARE(Text(dialog.get(), game_dialog::kLane), QString());
   }
 
   void unknownPlayerClearsTheNameAndBlocksOk() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017"));
-    Type(dialog.get(), 226, QStringLiteral("94990099"));
+    Type(dialog.get(), game_dialog::kPlayerNumber, QStringLiteral("94990099"));
     PressKey(Qt::Key_Tab);
-    QCOMPARE(Text(dialog.get(), 227), QString());
-    QCOMPARE(Text(dialog.get(), 229), QString());
-    Click(dialog.get(), 1);
-    QCOMPARE(Text(dialog.get(), 252), QStringLiteral("167"));
-    Click(dialog.get(), 1);
+    QCOMPARE(Text(dialog.get(), game_dialog::kName), QString());
+    QCOMPARE(Text(dialog.get(), game_dialog::kBorn), QString());
+    Click(dialog.get(), kOk);
+    QCOMPARE(Text(dialog.get(), game_dialog::kScore), QStringLiteral("167"));
+    Click(dialog.get(), kOk);
     QCOMPARE(f.services.beeps, 1);
     QVERIFY(dialog->isVisible());
   }
@@ -143,9 +147,9 @@ class GameDialogTest : public QObject {
   void unknownDayDoesNotBlockOk() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("12345678", "1", "94030017"));
-    QCOMPARE(Text(dialog.get(), 222), QString());
-    Click(dialog.get(), 1);
-    Click(dialog.get(), 1);
+    QCOMPARE(Text(dialog.get(), game_dialog::kDayDate), QString());
+    Click(dialog.get(), kOk);
+    Click(dialog.get(), kOk);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(dialog->entry().Text(GameEntry::kCompDayNumber), std::string("12345678"));
   }
@@ -154,58 +158,58 @@ class GameDialogTest : public QObject {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", "54"));
     // Clicked into (no selection), the cell still takes the typed ball.
-    Control<QLineEdit>(dialog.get(), 231)->setFocus(Qt::MouseFocusReason);
-    Control<QLineEdit>(dialog.get(), 231)->deselect();
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell)->setFocus(Qt::MouseFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell)->deselect();
     TypeKeys(QStringLiteral("7"));
-    QCOMPARE(Text(dialog.get(), 231), QStringLiteral("7"));
-    QCOMPARE(FocusedId(), 232);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell), QStringLiteral("7"));
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 1);
     TypeKeys(QStringLiteral("/"));
-    QCOMPARE(FocusedId(), 233);
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 2);
     // Letters become capitals; a strike skips (and empties) the second cell.
     PressKey(Qt::Key_Backtab);
     PressKey(Qt::Key_Backtab);
     TypeKeys(QStringLiteral("x"));
-    QCOMPARE(Text(dialog.get(), 231), QStringLiteral("X"));
-    QCOMPARE(Text(dialog.get(), 232), QString());
-    QCOMPARE(FocusedId(), 233);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell), QStringLiteral("X"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 1), QString());
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 2);
     // Frame 10 takes three balls without skipping; then Ok has the focus.
-    Control<QLineEdit>(dialog.get(), 249)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 18)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("x"));
-    QCOMPARE(FocusedId(), 250);
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 19);
     TypeKeys(QStringLiteral("x"));
-    QCOMPARE(FocusedId(), 251);
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 20);
     TypeKeys(QStringLiteral("x"));
-    QCOMPARE(FocusedId(), 1);
+    QCOMPARE(FocusedId(), kOk);
     // Keys that type nothing leave the focus where it is.
-    Control<QLineEdit>(dialog.get(), 235)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 4)->setFocus(Qt::TabFocusReason);
     PressKey(Qt::Key_Delete);
-    QCOMPARE(Text(dialog.get(), 235), QString());
-    QCOMPARE(FocusedId(), 235);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 4), QString());
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 4);
   }
 
   void starBecomesAStrikeWhenAWatchedCellIsLeft() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", ""));
-    Control<QLineEdit>(dialog.get(), 235)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 4)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("*"));
-    QCOMPARE(Text(dialog.get(), 235), QStringLiteral("X"));
-    QCOMPARE(FocusedId(), 237);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 4), QStringLiteral("X"));
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 6);
     // The second cells of frames 1 to 9 keep it (and the frame is invalid).
-    Control<QLineEdit>(dialog.get(), 236)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 5)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("*"));
-    QCOMPARE(Text(dialog.get(), 236), QStringLiteral("*"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 5), QStringLiteral("*"));
     // The second and third cells of frame 10 have the shorthand.
-    Control<QLineEdit>(dialog.get(), 249)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 18)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("***"));
-    QCOMPARE(Text(dialog.get(), 249), QStringLiteral("X"));
-    QCOMPARE(Text(dialog.get(), 250), QStringLiteral("X"));
-    QCOMPARE(Text(dialog.get(), 251), QStringLiteral("X"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 18), QStringLiteral("X"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 19), QStringLiteral("X"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 20), QStringLiteral("X"));
     // Only a lone '*' is replaced, and only on leaving.
-    Control<QLineEdit>(dialog.get(), 241)->setFocus(Qt::TabFocusReason);
-    Control<QLineEdit>(dialog.get(), 241)->setText(QStringLiteral("*"));
-    QCOMPARE(Text(dialog.get(), 241), QStringLiteral("*"));
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 10)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 10)->setText(QStringLiteral("*"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 10), QStringLiteral("*"));
     PressKey(Qt::Key_Tab);
-    QCOMPARE(Text(dialog.get(), 241), QStringLiteral("X"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 10), QStringLiteral("X"));
   }
 
   // The first Ok shows the score and stays open without a beep; the second
@@ -213,12 +217,12 @@ class GameDialogTest : public QObject {
   void okShowsTheScoreFirstThenAccepts() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017"));
-    QCOMPARE(Text(dialog.get(), 252), QString());
-    Click(dialog.get(), 1);
-    QCOMPARE(Text(dialog.get(), 252), QStringLiteral("167"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kScore), QString());
+    Click(dialog.get(), kOk);
+    QCOMPARE(Text(dialog.get(), game_dialog::kScore), QStringLiteral("167"));
     QVERIFY(dialog->isVisible());
     QCOMPARE(f.services.beeps, 0);
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(!dialog->isVisible());
   }
@@ -244,10 +248,10 @@ class GameDialogTest : public QObject {
     QFETCH(QString, stored);
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "", "94030017"));
-    Type(dialog.get(), 225, typed);
-    QCOMPARE(Text(dialog.get(), 225), shown);
-    Click(dialog.get(), 1);
-    Click(dialog.get(), 1);
+    Type(dialog.get(), game_dialog::kRound, typed);
+    QCOMPARE(Text(dialog.get(), game_dialog::kRound), shown);
+    Click(dialog.get(), kOk);
+    Click(dialog.get(), kOk);
     if (stored.isEmpty()) {
       QVERIFY(dialog->isVisible());
       QCOMPARE(f.services.beeps, 2);
@@ -263,13 +267,13 @@ class GameDialogTest : public QObject {
   void aStoredRoundThatIsNoNumberMustBeCorrected() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "A1", "94030017"));
-    QCOMPARE(Text(dialog.get(), 225), QStringLiteral("A1"));
-    Click(dialog.get(), 1);
-    Click(dialog.get(), 1);
+    QCOMPARE(Text(dialog.get(), game_dialog::kRound), QStringLiteral("A1"));
+    Click(dialog.get(), kOk);
+    Click(dialog.get(), kOk);
     QVERIFY(dialog->isVisible());
     QVERIFY(f.services.beeps > 0);
-    Type(dialog.get(), 225, QStringLiteral("2"));
-    Click(dialog.get(), 1);
+    Type(dialog.get(), game_dialog::kRound, QStringLiteral("2"));
+    Click(dialog.get(), kOk);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(dialog->entry().Text(GameEntry::kRound), std::string("2"));
   }
@@ -278,7 +282,7 @@ class GameDialogTest : public QObject {
   void aScoreOfZeroNeedsNoSecondOk() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", "-------------------- "));
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
   }
 
@@ -286,22 +290,22 @@ class GameDialogTest : public QObject {
     GameFixture f;
     // Frame 4 is 7 and 3: a spare must be written '/'.
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", "X 7/9-73-88/-6X X X81"));
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
     QVERIFY(dialog->isVisible());
     for (int frame = 1; frame <= 10; ++frame) QCOMPARE(dialog->IsFrameMarked(frame), frame == 4);
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
     QCOMPARE(f.services.beeps, 1);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->IsFrameMarked(4));
     QCOMPARE(RefusalText(dialog.get()), QStringLiteral("Frame 4 is not valid."));
 
-    Control<QLineEdit>(dialog.get(), 238)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 7)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("/"));
     QVERIFY(!dialog->IsFrameMarked(4));
     QCOMPARE(RefusalText(dialog.get()), QString());
-    Click(dialog.get(), 1);
-    QCOMPARE(Text(dialog.get(), 252), QStringLiteral("159"));
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
+    QCOMPARE(Text(dialog.get(), game_dialog::kScore), QStringLiteral("159"));
+    Click(dialog.get(), kOk);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(f.services.beeps, 1);
   }
@@ -324,7 +328,7 @@ class GameDialogTest : public QObject {
     QFETCH(bool, valid);
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", "X X X X X X X X X " + frame10.toStdString()));
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
     QCOMPARE(dialog->IsFrameMarked(10), !valid);
     for (int frame = 1; frame <= 9; ++frame) QVERIFY(!dialog->IsFrameMarked(frame));
   }
@@ -346,7 +350,7 @@ class GameDialogTest : public QObject {
     QFETCH(bool, valid);
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", "X X X " + frame4.toStdString() + "X X X X X X X"));
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
     QCOMPARE(dialog->IsFrameMarked(4), !valid);
   }
 
@@ -355,11 +359,11 @@ class GameDialogTest : public QObject {
   void aRefusedOkBeepsOnce() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "", "94030017", "X 7/9-73"));
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
     QCOMPARE(f.services.beeps, 1);
     QCOMPARE(RefusalText(dialog.get()), QStringLiteral("The round is missing."));
-    QVERIFY(IsMarked(Control(dialog.get(), 225)));
-    Click(dialog.get(), 1);
+    QVERIFY(IsMarked(Control(dialog.get(), game_dialog::kRound)));
+    Click(dialog.get(), kOk);
     QCOMPARE(f.services.beeps, 2);
     QVERIFY(dialog->isVisible());
   }
@@ -374,14 +378,23 @@ class GameDialogTest : public QObject {
     QTest::addColumn<QString>("reason");
     QTest::addColumn<int>("marked");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("no round") << "" << "94030001" << "94030017" << kGame167 << "The round is missing." << 225 << 2;
-    QTest::newRow("round 0") << "0" << "94030001" << "94030017" << kGame167 << "0 is not a round from 1 to 99." << 225
-                             << 2;
-    QTest::newRow("no day") << "1" << "" << "94030017" << kGame167 << "The competition-day number is missing." << 221
-                            << 2;
-    QTest::newRow("no player") << "1" << "94030001" << "" << kGame167 << "The player number is missing." << 226 << 2;
-    QTest::newRow("unknown player") << "1" << "94030001" << "26070099" << kGame167 << "No player with number 26070099."
-                                    << 226 << 1;
+    QTest::newRow("no round") << ""
+                              << "94030001"
+                              << "94030017" << kGame167 << "The round is missing." << game_dialog::kRound << 2;
+    QTest::newRow("round 0") << "0"
+                             << "94030001"
+                             << "94030017" << kGame167 << "0 is not a round from 1 to 99." << game_dialog::kRound << 2;
+    QTest::newRow("no day") << "1"
+                            << ""
+                            << "94030017" << kGame167 << "The competition-day number is missing."
+                            << game_dialog::kCompDayNumber << 2;
+    QTest::newRow("no player") << "1"
+                               << "94030001"
+                               << "" << kGame167 << "The player number is missing." << game_dialog::kPlayerNumber << 2;
+    QTest::newRow("unknown player") << "1"
+                                    << "94030001"
+                                    << "26070099" << kGame167 << "No player with number 26070099."
+                                    << game_dialog::kPlayerNumber << 1;
     QTest::newRow("frame 4") << "1" << "94030001" << "94030017" << "X 7/9-73-88/-6X X X81" << "Frame 4 is not valid."
                              << 0 << 1;
     QTest::newRow("frames 4, 9 and 10") << "1" << "94030001" << "94030017" << "X 7/9-73-88/-6X 55X8 "
@@ -397,14 +410,14 @@ class GameDialogTest : public QObject {
     QFETCH(int, beeps);
     GameFixture f;
     auto dialog = f.Open(MakeEntry(day.toStdString(), round.toStdString(), player.toStdString(), cells.toStdString()));
-    Click(dialog.get(), 1);
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
+    Click(dialog.get(), kOk);
     QVERIFY(dialog->isVisible());
     QCOMPARE(f.services.beeps, beeps);
     QCOMPARE(RefusalText(dialog.get()), reason);
     if (marked != 0) QVERIFY(IsMarked(Control(dialog.get(), marked)));
     // The next edit takes the reason and the mark away.
-    Type(dialog.get(), 225, QStringLiteral("2"));
+    Type(dialog.get(), game_dialog::kRound, QStringLiteral("2"));
     QCOMPARE(RefusalText(dialog.get()), QString());
     if (marked != 0) QVERIFY(!IsMarked(Control(dialog.get(), marked)));
   }
@@ -414,47 +427,47 @@ class GameDialogTest : public QObject {
   void backspaceInAnEmptyCellGoesBack() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", ""));
-    Control<QLineEdit>(dialog.get(), 231)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("7/X9"));
-    QCOMPARE(FocusedId(), 236);
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 5);
     PressKey(Qt::Key_Backspace);
-    QCOMPARE(FocusedId(), 235);
-    QCOMPARE(Text(dialog.get(), 235), QString());
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 4);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 4), QString());
     // Past the empty second cell of a strike to the strike itself.
     PressKey(Qt::Key_Backspace);
-    QCOMPARE(FocusedId(), 233);
-    QCOMPARE(Text(dialog.get(), 233), QString());
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 2);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 2), QString());
     PressKey(Qt::Key_Backspace);
-    QCOMPARE(FocusedId(), 232);
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 1);
     TypeKeys(QStringLiteral("2"));
-    QCOMPARE(Text(dialog.get(), 232), QStringLiteral("2"));
-    QCOMPARE(FocusedId(), 233);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 1), QStringLiteral("2"));
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 2);
     // A cell that holds a ball is cleared first, where it is.
     PressKey(Qt::Key_Backspace);
     PressKey(Qt::Key_Backspace);
     PressKey(Qt::Key_Backspace);
-    QCOMPARE(FocusedId(), 231);
-    QCOMPARE(Text(dialog.get(), 231), QString());
-    QCOMPARE(Text(dialog.get(), 232), QString());
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell), QString());
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 1), QString());
     // In the first cell it stays.
     PressKey(Qt::Key_Backspace);
-    QCOMPARE(FocusedId(), 231);
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell);
   }
 
   // Going back clears a frame's mark and the refusal, as any edit does.
   void backspaceIsAnEdit() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", "X 7/9-73-88/-6X X X81"));
-    Click(dialog.get(), 1);
-    Click(dialog.get(), 1);
+    Click(dialog.get(), kOk);
+    Click(dialog.get(), kOk);
     QVERIFY(dialog->IsFrameMarked(4));
     QVERIFY(!RefusalText(dialog.get()).isEmpty());
-    auto* cell = Control<QLineEdit>(dialog.get(), 239);
+    auto* cell = Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell + 8);
     cell->setFocus(Qt::TabFocusReason);
     cell->clear();
     PressKey(Qt::Key_Backspace);
-    QCOMPARE(FocusedId(), 238);
-    QCOMPARE(Text(dialog.get(), 238), QString());
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell + 7);
+    QCOMPARE(Text(dialog.get(), game_dialog::kFirstCell + 7), QString());
     QVERIFY(!dialog->IsFrameMarked(4));
     QCOMPARE(RefusalText(dialog.get()), QString());
   }
@@ -462,7 +475,7 @@ class GameDialogTest : public QObject {
   void cancelSkipsTheChecks() {
     GameFixture f;
     auto dialog = f.Open();
-    Click(dialog.get(), 2);
+    Click(dialog.get(), kCancel);
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(f.services.beeps, 0);
   }
@@ -472,36 +485,36 @@ class GameDialogTest : public QObject {
     f.AddCompDay("94030002", "22.03.1994", "Kegelhalle", "1");
     f.runner.Then([](QDialog& search) {
       QCOMPARE(search.windowTitle(), QStringLiteral("Search for Competition Day"));
-      Click(&search, 160);
-      Control<QListWidget>(&search, 351)->setCurrentRow(1);
-      Click(&search, 1);
+      Click(&search, kSearchButton);
+      Control<QListWidget>(&search, comp_day_search_dialog::kList)->setCurrentRow(1);
+      Click(&search, kOk);
     });
     auto dialog = f.Open();
-    Click(dialog.get(), 161);
+    Click(dialog.get(), kCompButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Text(dialog.get(), 221), QStringLiteral("94030002"));
-    QCOMPARE(Text(dialog.get(), 222), QStringLiteral("22.03.1994"));
-    QCOMPARE(Text(dialog.get(), 223), QStringLiteral("Kegelhalle"));
-    QCOMPARE(FocusedId(), 225);
+    QCOMPARE(Text(dialog.get(), game_dialog::kCompDayNumber), QStringLiteral("94030002"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kDayDate), QStringLiteral("22.03.1994"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kFacility), QStringLiteral("Kegelhalle"));
+    QCOMPARE(FocusedId(), game_dialog::kRound);
   }
 
   void playerButtonPicksAPlayer() {
     GameFixture f;
     f.runner.Then([](QDialog& search) {
       QCOMPARE(search.windowTitle(), QStringLiteral("Search for Playernumber"));
-      Control<QListWidget>(&search, 360)->setCurrentRow(1);
-      Click(&search, 1);
+      Control<QListWidget>(&search, player_search_dialog::kList)->setCurrentRow(1);
+      Click(&search, kOk);
     });
-    f.runner.Then([](QDialog& search) { Click(&search, 2); });
+    f.runner.Then([](QDialog& search) { Click(&search, kCancel); });
     auto dialog = f.Open();
-    Click(dialog.get(), 162);
-    QCOMPARE(Text(dialog.get(), 226), QStringLiteral("94040117"));
-    QCOMPARE(Text(dialog.get(), 227), QStringLiteral("Cerny"));
-    QCOMPARE(FocusedId(), 231);
+    Click(dialog.get(), kPlayerButton);
+    QCOMPARE(Text(dialog.get(), game_dialog::kPlayerNumber), QStringLiteral("94040117"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kName), QStringLiteral("Cerny"));
+    QCOMPARE(FocusedId(), game_dialog::kFirstCell);
     // A cancelled search changes nothing.
-    Click(dialog.get(), 162);
+    Click(dialog.get(), kPlayerButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Text(dialog.get(), 226), QStringLiteral("94040117"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kPlayerNumber), QStringLiteral("94040117"));
   }
 
   // Enter in the player number closes over a number that was not left:
@@ -509,10 +522,10 @@ class GameDialogTest : public QObject {
   void okTakesAPlayerNumberThatWasNotLeft() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", ""));
-    Type(dialog.get(), 226, QStringLiteral("117"));
+    Type(dialog.get(), game_dialog::kPlayerNumber, QStringLiteral("117"));
     PressKey(Qt::Key_Return);
-    QCOMPARE(Text(dialog.get(), 226), QStringLiteral("94040117"));
-    QCOMPARE(Text(dialog.get(), 227), QStringLiteral("Cerny"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kPlayerNumber), QStringLiteral("94040117"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kName), QStringLiteral("Cerny"));
     PressKey(Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(dialog->entry().Text(GameEntry::kPlayerNumber), std::string("94040117"));
@@ -521,11 +534,11 @@ class GameDialogTest : public QObject {
   void twelveStrikesTypedScore300() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", ""));
-    Control<QLineEdit>(dialog.get(), 231)->setFocus(Qt::TabFocusReason);
+    Control<QLineEdit>(dialog.get(), game_dialog::kFirstCell)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("xxxxxxxxxxxx"));
-    QCOMPARE(FocusedId(), 1);
+    QCOMPARE(FocusedId(), kOk);
     PressKey(Qt::Key_Return);
-    QCOMPARE(Text(dialog.get(), 252), QStringLiteral("300"));
+    QCOMPARE(Text(dialog.get(), game_dialog::kScore), QStringLiteral("300"));
     PressKey(Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
   }
@@ -539,8 +552,8 @@ class GameDialogTest : public QObject {
     std::vector<std::int32_t> notices;
     f.context.gamesChanged = [&](std::int32_t day) { notices.push_back(day); };
     f.runner.Then([&](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 220), QStringLiteral("94030001"));
-      QCOMPARE(FocusedId(), 161);
+      QCOMPARE(Text(&dialog, game_dialog::kGameNumber), QStringLiteral("94030001"));
+      QCOMPARE(FocusedId(), kCompButton);
       PressKey(Qt::Key_Tab);
       TypeKeys(QStringLiteral("94030001"));
       PressKey(Qt::Key_Tab);
@@ -549,30 +562,30 @@ class GameDialogTest : public QObject {
       PressKey(Qt::Key_Tab);
       TypeKeys(QStringLiteral("17"));
       PressKey(Qt::Key_Tab);
-      QCOMPARE(FocusedId(), 231);
+      QCOMPARE(FocusedId(), game_dialog::kFirstCell);
       TypeKeys(QStringLiteral("X7/9-X-88/-6XXX81"));
       PressKey(Qt::Key_Return);
-      QCOMPARE(Text(&dialog, 252), QStringLiteral("167"));
+      QCOMPARE(Text(&dialog, game_dialog::kScore), QStringLiteral("167"));
       PressKey(Qt::Key_Return);
       QVERIFY(dialog.isVisible());
       QCOMPARE(notices, std::vector<std::int32_t>{94030001});
 
-      QCOMPARE(Text(&dialog, 220), QStringLiteral("94030002"));
-      QCOMPARE(Text(&dialog, 221), QStringLiteral("94030001"));
-      QCOMPARE(Text(&dialog, 222), QStringLiteral("15.03.1994"));
-      QCOMPARE(Text(&dialog, 225), QStringLiteral("2"));
-      QCOMPARE(Text(&dialog, 226), QString());
-      QCOMPARE(Text(&dialog, 227), QString());
-      QCOMPARE(Text(&dialog, 231), QString());
-      QCOMPARE(Text(&dialog, 252), QString());
-      QCOMPARE(FocusedId(), 226);
+      QCOMPARE(Text(&dialog, game_dialog::kGameNumber), QStringLiteral("94030002"));
+      QCOMPARE(Text(&dialog, game_dialog::kCompDayNumber), QStringLiteral("94030001"));
+      QCOMPARE(Text(&dialog, game_dialog::kDayDate), QStringLiteral("15.03.1994"));
+      QCOMPARE(Text(&dialog, game_dialog::kRound), QStringLiteral("2"));
+      QCOMPARE(Text(&dialog, game_dialog::kPlayerNumber), QString());
+      QCOMPARE(Text(&dialog, game_dialog::kName), QString());
+      QCOMPARE(Text(&dialog, game_dialog::kFirstCell), QString());
+      QCOMPARE(Text(&dialog, game_dialog::kScore), QString());
+      QCOMPARE(FocusedId(), game_dialog::kPlayerNumber);
       TypeKeys(QStringLiteral("117"));
       PressKey(Qt::Key_Tab);
       TypeKeys(QStringLiteral("xxxxxxxxx9/x"));
       PressKey(Qt::Key_Return);
       PressKey(Qt::Key_Return);
 
-      QCOMPARE(Text(&dialog, 220), QStringLiteral("94030003"));
+      QCOMPARE(Text(&dialog, game_dialog::kGameNumber), QStringLiteral("94030003"));
       PressKey(Qt::Key_Escape);
     });
     NewGameCommand(f.context, f.runner);
@@ -605,15 +618,15 @@ class GameDialogTest : public QObject {
     f.games.AppendRecord(last.RecordOf());
     f.games.Close();
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 220), QStringLiteral("94039999"));
-      Type(&dialog, 221, QStringLiteral("94030001"));
-      Type(&dialog, 225, QStringLiteral("1"));
-      Type(&dialog, 226, QStringLiteral("17"));
-      Type(&dialog, 231, QStringLiteral("X"));
+      QCOMPARE(Text(&dialog, game_dialog::kGameNumber), QStringLiteral("94039999"));
+      Type(&dialog, game_dialog::kCompDayNumber, QStringLiteral("94030001"));
+      Type(&dialog, game_dialog::kRound, QStringLiteral("1"));
+      Type(&dialog, game_dialog::kPlayerNumber, QStringLiteral("17"));
+      Type(&dialog, game_dialog::kFirstCell, QStringLiteral("X"));
       TypeKeys(QStringLiteral("XXXXXXXXXXX"));
-      Click(&dialog, 1);
-      QCOMPARE(Text(&dialog, 252), QStringLiteral("300"));
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
+      QCOMPARE(Text(&dialog, game_dialog::kScore), QStringLiteral("300"));
+      Click(&dialog, kOk);
     });
     NewGameCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -625,7 +638,7 @@ class GameDialogTest : public QObject {
 
   void cancelledNewGameStoresNothing() {
     GameFixture f;
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kCancel); });
     NewGameCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(GameTable().RecordCount(), 0);
@@ -648,26 +661,26 @@ class GameDialogTest : public QObject {
   void emptyTablesWork() {
     CommandFixture f;
     f.runner.Then([](QDialog& search) {
-      Click(&search, 1);  // searches, and stays open
-      QVERIFY(Lines(&search, 351).isEmpty());
-      Click(&search, 2);
+      Click(&search, kOk);  // searches, and stays open
+      QVERIFY(Lines(&search, comp_day_search_dialog::kList).isEmpty());
+      Click(&search, kCancel);
     });
     f.runner.Then([](QDialog& search) {
-      Click(&search, 1);
-      QVERIFY(Lines(&search, 360).isEmpty());
-      Click(&search, 2);
+      Click(&search, kOk);
+      QVERIFY(Lines(&search, player_search_dialog::kList).isEmpty());
+      Click(&search, kCancel);
     });
     GameDialog dialog(f.players, f.compDays, f.services, f.runner);
     dialog.setEntry(MakeEntry("94030001", "1", "17"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(Text(&dialog, 226), QStringLiteral("17"));
-    QCOMPARE(Text(&dialog, 227), QString());
-    Click(&dialog, 161);
-    Click(&dialog, 162);
+    QCOMPARE(Text(&dialog, game_dialog::kPlayerNumber), QStringLiteral("17"));
+    QCOMPARE(Text(&dialog, game_dialog::kName), QString());
+    Click(&dialog, kCompButton);
+    Click(&dialog, kPlayerButton);
     QVERIFY(f.runner.AllPlayed());
-    Click(&dialog, 1);
-    Click(&dialog, 1);
+    Click(&dialog, kOk);
+    Click(&dialog, kOk);
     QVERIFY(dialog.isVisible());
   }
 };

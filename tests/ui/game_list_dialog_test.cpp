@@ -10,7 +10,9 @@
 #include "dialog_driver.h"
 #include "dialogs/column_headings.h"
 #include "dialogs/game_list_dialog.h"
+#include "dialogs/game_list_dialog_controls.h"
 #include "dialogs/games_commands.h"
+#include "dialogs/player_search_dialog_controls.h"
 
 namespace kelvaro {
 
@@ -100,18 +102,18 @@ QStringList Numbered(const QStringList& gameLines) {
 }
 
 void Search(QWidget* dialog, const ListCriteria& criteria) {
-  Type(dialog, 450, criteria.game);
-  Type(dialog, 455, criteria.round);
-  Type(dialog, 451, criteria.player);
-  Type(dialog, 452, criteria.pattern);
-  Type(dialog, 453, criteria.min);
-  Type(dialog, 454, criteria.max);
-  Click(dialog, criteria.byDate ? 457 : 456);
-  Click(dialog, 160);
+  Type(dialog, game_list_dialog::kGameNumber, criteria.game);
+  Type(dialog, game_list_dialog::kRound, criteria.round);
+  Type(dialog, game_list_dialog::kPlayerNumber, criteria.player);
+  Type(dialog, game_list_dialog::kDatePattern, criteria.pattern);
+  Type(dialog, game_list_dialog::kMinScore, criteria.min);
+  Type(dialog, game_list_dialog::kMaxScore, criteria.max);
+  Click(dialog, criteria.byDate ? game_list_dialog::kByDate : game_list_dialog::kByScore);
+  Click(dialog, kSearchButton);
 }
 
 void ClickLine(const QWidget* dialog, int row) {
-  auto* list = Control<QListWidget>(dialog, 459);
+  auto* list = Control<QListWidget>(dialog, game_list_dialog::kList);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
@@ -119,8 +121,9 @@ void ClickLine(const QWidget* dialog, int row) {
 // third ball of frame 10 last.
 QStringList ShownBalls(const QWidget* dialog) {
   QStringList balls;
-  for (int k = 0; k < 10; ++k) balls << Text(dialog, 460 + k) << Text(dialog, 470 + k);
-  balls << Text(dialog, 480);
+  for (int k = 0; k < 10; ++k)
+    balls << Text(dialog, game_list_dialog::kFirstBalls + k) << Text(dialog, game_list_dialog::kSecondBalls + k);
+  balls << Text(dialog, game_list_dialog::kThirdBall);
   return balls;
 }
 
@@ -133,24 +136,29 @@ class GameListDialogTest : public QObject {
 
  private slots:
   void dialogHasItsControlsInOrder() {
+    using namespace game_list_dialog;
     ListFixture f;
     auto dialog = f.Open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Games"));
-    QCOMPARE(TabOrder(dialog.get(), 450), (std::vector<int>{450, 455, 451, 452, 453, 454, 456, 457, 459, 162, 160, 1}));
-    QCOMPARE(FocusedId(), 450);
-    const std::vector<std::pair<int, int>> lengths{{450, 8}, {455, 2}, {451, 8}, {452, 10}, {453, 3}, {454, 3}};
+    QCOMPARE(TabOrder(dialog.get(), kGameNumber),
+             (std::vector<int>{kGameNumber, kRound, kPlayerNumber, kDatePattern, kMinScore, kMaxScore, kByScore,
+                               kByDate, kList, kPlayerButton, kSearchButton, kOk}));
+    QCOMPARE(FocusedId(), kGameNumber);
+    const std::vector<std::pair<int, int>> lengths{{kGameNumber, 8},   {kRound, 2},    {kPlayerNumber, 8},
+                                                   {kDatePattern, 10}, {kMinScore, 3}, {kMaxScore, 3}};
     for (const auto& [id, length] : lengths) QCOMPARE(Control<QLineEdit>(dialog.get(), id)->maxLength(), length);
-    QCOMPARE(Text(dialog.get(), 452), QStringLiteral("*.*.*"));
-    QCOMPARE(Text(dialog.get(), 453), QStringLiteral("0"));
-    QCOMPARE(Text(dialog.get(), 454), QStringLiteral("300"));
-    QCOMPARE(Text(dialog.get(), 458), QStringLiteral("0"));
-    QCOMPARE(Control<QLabel>(dialog.get(), 458)->alignment() & Qt::AlignRight, Qt::AlignRight);
-    QCOMPARE(Control<QLabel>(dialog.get(), 481)->alignment() & Qt::AlignRight, Qt::AlignRight);
-    QVERIFY(Control<QRadioButton>(dialog.get(), 456)->isChecked());
-    QVERIFY(!Control<QRadioButton>(dialog.get(), 457)->isChecked());
-    QCOMPARE(Control<QRadioButton>(dialog.get(), 456)->text(), QStringLiteral("Score"));
-    QCOMPARE(Control<QRadioButton>(dialog.get(), 457)->text(), QStringLiteral("Date"));
-    const std::vector<std::pair<int, QString>> buttons{{162, "&Player"}, {160, "&Search"}, {1, "Ok"}};
+    QCOMPARE(Text(dialog.get(), kDatePattern), QStringLiteral("*.*.*"));
+    QCOMPARE(Text(dialog.get(), kMinScore), QStringLiteral("0"));
+    QCOMPARE(Text(dialog.get(), kMaxScore), QStringLiteral("300"));
+    QCOMPARE(Text(dialog.get(), kCount), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(dialog.get(), kCount)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    QCOMPARE(Control<QLabel>(dialog.get(), kScore)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    QVERIFY(Control<QRadioButton>(dialog.get(), kByScore)->isChecked());
+    QVERIFY(!Control<QRadioButton>(dialog.get(), kByDate)->isChecked());
+    QCOMPARE(Control<QRadioButton>(dialog.get(), kByScore)->text(), QStringLiteral("Score"));
+    QCOMPARE(Control<QRadioButton>(dialog.get(), kByDate)->text(), QStringLiteral("Date"));
+    const std::vector<std::pair<int, QString>> buttons{
+        {kPlayerButton, "&Player"}, {kSearchButton, "&Search"}, {kOk, "Ok"}};
     for (const auto& [id, text] : buttons) QCOMPARE(Control<QPushButton>(dialog.get(), id)->text(), text);
 
     QStringList boxes;
@@ -167,10 +175,10 @@ class GameListDialogTest : public QObject {
     for (int k = 0; k < 10; ++k) {
       auto* heading = dialog->findChild<QLabel*>(QString("frame%1Label").arg(k + 1));
       QCOMPARE(heading->text(), roman[k]);
-      QVERIFY(heading->geometry().bottom() < Control(dialog.get(), 460 + k)->geometry().top());
-      QVERIFY(Control(dialog.get(), 460 + k)->x() < Control(dialog.get(), 470 + k)->x());
+      QVERIFY(heading->geometry().bottom() < Control(dialog.get(), kFirstBalls + k)->geometry().top());
+      QVERIFY(Control(dialog.get(), kFirstBalls + k)->x() < Control(dialog.get(), kSecondBalls + k)->x());
     }
-    QVERIFY(Control(dialog.get(), 479)->x() < Control(dialog.get(), 480)->x());
+    QVERIFY(Control(dialog.get(), kSecondBalls + 9)->x() < Control(dialog.get(), kThirdBall)->x());
     QCOMPARE(dialog->findChild<QLabel*>("scoreLabel")->text(), QStringLiteral("Score"));
   }
 
@@ -211,8 +219,9 @@ class GameListDialogTest : public QObject {
     f.StoreLeague();
     auto dialog = f.Open();
     Search(dialog.get(), criteria);
-    QCOMPARE(Lines(dialog.get(), 459), Numbered(listed));
-    QCOMPARE(Text(dialog.get(), 458), QString::fromStdString(TwoDigits(static_cast<int>(listed.size()))));
+    QCOMPARE(Lines(dialog.get(), game_list_dialog::kList), Numbered(listed));
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kCount),
+             QString::fromStdString(TwoDigits(static_cast<int>(listed.size()))));
     QCOMPARE(MoreNote(dialog.get()), QString());
     QVERIFY(f.services.waits > 0);
     QCOMPARE(f.services.waitDepth, 0);
@@ -236,14 +245,14 @@ class GameListDialogTest : public QObject {
         expected << QString("   05.03.1994    01      %1     Anna Berger").arg(score, 3, 10, QChar('0'));
       }
     }
-    QCOMPARE(Lines(dialog.get(), 459), Numbered(expected));
-    QCOMPARE(Text(dialog.get(), 458), QStringLiteral("99"));
+    QCOMPARE(Lines(dialog.get(), game_list_dialog::kList), Numbered(expected));
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kCount), QStringLiteral("99"));
     QCOMPARE(MoreNote(dialog.get()), QStringLiteral("More games match: the first 99 in the file are listed."));
     QVERIFY(dialog->findChild<QLabel*>("moreNote")->isVisible());
 
     // Exactly 99 matching games need no note.
     Search(dialog.get(), {.max = "100"});
-    QCOMPARE(Lines(dialog.get(), 459).size(), 99);
+    QCOMPARE(Lines(dialog.get(), game_list_dialog::kList).size(), 99);
     QCOMPARE(MoreNote(dialog.get()), QString());
   }
 
@@ -257,17 +266,17 @@ class GameListDialogTest : public QObject {
     ClickLine(dialog.get(), 4);
     QCOMPARE(ShownBalls(dialog.get()), (QStringList{"X", "", "7", "/", "9", "-", "X", "", "-", "8", "8", "/", "-", "6",
                                                     "X", "", "X", "", "X", "8", "1"}));
-    QCOMPARE(Text(dialog.get(), 481), QStringLiteral("167"));
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kScore), QStringLiteral("167"));
     // The keyboard moves the selection, and the frames follow.
-    Control(dialog.get(), 459)->setFocus();
+    Control(dialog.get(), game_list_dialog::kList)->setFocus();
     PressKey(Qt::Key_Home);
     QCOMPARE(ShownBalls(dialog.get()), (QStringList{"X", "", "X", "", "X", "", "X", "", "X", "", "X", "", "X", "", "X",
                                                     "", "X", "", "X", "X", "X"}));
-    QCOMPARE(Text(dialog.get(), 481), QStringLiteral("300"));
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kScore), QStringLiteral("300"));
     // A new search shows no game until a line is chosen.
     Search(dialog.get(), {.round = "2"});
     QCOMPARE(ShownBalls(dialog.get()), QStringList(21, QString()));
-    QCOMPARE(Text(dialog.get(), 481), QString());
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kScore), QString());
   }
 
   void playerButtonFillsThePlayerNumber() {
@@ -275,16 +284,16 @@ class GameListDialogTest : public QObject {
     auto dialog = f.Open();
     f.runner.Then([](QDialog& search) {
       QCOMPARE(search.windowTitle(), QStringLiteral("Search for Playernumber"));
-      Control<QListWidget>(&search, 360)->setCurrentRow(1);
-      Click(&search, 1);
+      Control<QListWidget>(&search, player_search_dialog::kList)->setCurrentRow(1);
+      Click(&search, kOk);
     });
-    f.runner.Then([](QDialog& search) { Click(&search, 2); });
-    Click(dialog.get(), 162);
-    QCOMPARE(Text(dialog.get(), 451), QStringLiteral("94030018"));
-    QCOMPARE(FocusedId(), 452);
-    Click(dialog.get(), 162);
+    f.runner.Then([](QDialog& search) { Click(&search, kCancel); });
+    Click(dialog.get(), kPlayerButton);
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kPlayerNumber), QStringLiteral("94030018"));
+    QCOMPARE(FocusedId(), game_list_dialog::kDatePattern);
+    Click(dialog.get(), kPlayerButton);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(Text(dialog.get(), 451), QStringLiteral("94030018"));
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kPlayerNumber), QStringLiteral("94030018"));
   }
 
   // On a first start there is nothing to list, and nothing fails.
@@ -292,8 +301,8 @@ class GameListDialogTest : public QObject {
     ListFixture f;
     auto dialog = f.Open();
     Search(dialog.get(), {});
-    QVERIFY(Lines(dialog.get(), 459).isEmpty());
-    QCOMPARE(Text(dialog.get(), 458), QStringLiteral("00"));
+    QVERIFY(Lines(dialog.get(), game_list_dialog::kList).isEmpty());
+    QCOMPARE(Text(dialog.get(), game_list_dialog::kCount), QStringLiteral("00"));
   }
 
   void showGamesCommandRunsTheList() {
@@ -301,11 +310,11 @@ class GameListDialogTest : public QObject {
     f.StoreLeague();
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Games"));
-      Type(&dialog, 452, QStringLiteral("12.3.94"));
+      Type(&dialog, game_list_dialog::kDatePattern, QStringLiteral("12.3.94"));
       PressKey(Qt::Key_Return);  // Enter searches
       QVERIFY(dialog.isVisible());
-      QCOMPARE(Lines(&dialog, 459), Numbered({k150}));
-      Click(&dialog, 1);
+      QCOMPARE(Lines(&dialog, game_list_dialog::kList), Numbered({k150}));
+      Click(&dialog, kOk);
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     });
     ShowGamesCommand(f.context, f.runner);

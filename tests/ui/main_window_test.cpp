@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/about_dialog.h"
+#include "app/about_dialog_controls.h"
 #include "app/control_id.h"
 #include "app/data_folder.h"
 #include "app/main_window.h"
@@ -466,14 +467,14 @@ class MainWindowTest : public QObject {
     QVERIFY(about->isVisible());
     QVERIFY(about->isModal());
     QCOMPARE(about->windowTitle(), QString("About"));
-    auto* picture = FindControl<QLabel>(about, 201);
+    auto* picture = FindControl<QLabel>(about, about_dialog::kPicture);
     QVERIFY(picture != nullptr);
     QVERIFY(!picture->pixmap().isNull());
     const QList<QLabel*> labels = about->findChildren<QLabel*>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
       return label->text().contains("Kelvaro") && label->text().contains("Version 1.1");
     }));
-    auto* ok = FindControl<QPushButton>(about, 1);
+    auto* ok = FindControl<QPushButton>(about, kOk);
     QVERIFY(ok != nullptr);
     QCOMPARE(ok->text(), QString("Ok"));
     QTest::mouseClick(ok, Qt::LeftButton);

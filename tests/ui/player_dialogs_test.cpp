@@ -8,7 +8,9 @@
 #include "dialog_driver.h"
 #include "dialogs/data_commands.h"
 #include "dialogs/player_browser_dialog.h"
+#include "dialogs/player_browser_dialog_controls.h"
 #include "dialogs/player_dialog.h"
+#include "dialogs/player_dialog_controls.h"
 
 namespace kelvaro {
 
@@ -40,9 +42,9 @@ bool StoredDeleted(std::int32_t index) {
 }
 
 void FillPlayer(QDialog& dialog, const QString& name, const QString& firstname, const QString& born) {
-  Type(&dialog, 310, name);
-  Type(&dialog, 311, firstname);
-  Type(&dialog, 312, born);
+  Type(&dialog, player_dialog::kName, name);
+  Type(&dialog, player_dialog::kFirstname, firstname);
+  Type(&dialog, player_dialog::kBorn, born);
 }
 
 }  // namespace
@@ -52,28 +54,29 @@ class PlayerDialogsTest : public QObject {
 
  private slots:
   void playerDialogHasItsControlsInOrder() {
+    using namespace player_dialog;
     FakeServices services;
     PlayerDialog dialog(services);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Player"));
-    QCOMPARE(TabOrder(&dialog, 310), (std::vector<int>{310, 311, 312, 313, 314, 1, 2}));
-    QCOMPARE(Control<QPushButton>(&dialog, 1)->text(), QStringLiteral("Ok"));
-    QCOMPARE(Control<QPushButton>(&dialog, 2)->text(), QStringLiteral("Cancel"));
-    QCOMPARE(Control<QRadioButton>(&dialog, 313)->text(), QStringLiteral("male"));
-    QCOMPARE(Control<QRadioButton>(&dialog, 314)->text(), QStringLiteral("female"));
-    QCOMPARE(Control<QLineEdit>(&dialog, 310)->maxLength(), 20);
-    QCOMPARE(Control<QLineEdit>(&dialog, 311)->maxLength(), 20);
-    QCOMPARE(Control<QLineEdit>(&dialog, 312)->maxLength(), 10);
+    QCOMPARE(TabOrder(&dialog, kName), (std::vector<int>{kName, kFirstname, kBorn, kMale, kFemale, kOk, kCancel}));
+    QCOMPARE(Control<QPushButton>(&dialog, kOk)->text(), QStringLiteral("Ok"));
+    QCOMPARE(Control<QPushButton>(&dialog, kCancel)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(Control<QRadioButton>(&dialog, kMale)->text(), QStringLiteral("male"));
+    QCOMPARE(Control<QRadioButton>(&dialog, kFemale)->text(), QStringLiteral("female"));
+    QCOMPARE(Control<QLineEdit>(&dialog, kName)->maxLength(), 20);
+    QCOMPARE(Control<QLineEdit>(&dialog, kFirstname)->maxLength(), 20);
+    QCOMPARE(Control<QLineEdit>(&dialog, kBorn)->maxLength(), 10);
   }
 
   void newPlayerLandsInThePlayerFile() {
     CommandFixture f("19940315");
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 315), QStringLiteral("94030001"));
-      QVERIFY(Control<QRadioButton>(&dialog, 313)->isChecked());
-      QVERIFY(!Control<QRadioButton>(&dialog, 314)->isChecked());
+      QCOMPARE(Text(&dialog, player_dialog::kNumber), QStringLiteral("94030001"));
+      QVERIFY(Control<QRadioButton>(&dialog, player_dialog::kMale)->isChecked());
+      QVERIFY(!Control<QRadioButton>(&dialog, player_dialog::kFemale)->isChecked());
       FillPlayer(dialog, QStringLiteral("Berger"), QStringLiteral("Anna"), QStringLiteral("3.4.60"));
-      Click(&dialog, 314);
-      Click(&dialog, 1);
+      Click(&dialog, player_dialog::kFemale);
+      Click(&dialog, kOk);
     });
     NewPlayerCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -94,9 +97,9 @@ class PlayerDialogsTest : public QObject {
     CommandFixture f("19940315");
     f.AddPlayer("94030017", "Anna", "Berger");
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 315), QStringLiteral("94030018"));
+      QCOMPARE(Text(&dialog, player_dialog::kNumber), QStringLiteral("94030018"));
       FillPlayer(dialog, QStringLiteral("Cerny"), QStringLiteral("Jan"), QStringLiteral("1.1.70"));
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     NewPlayerCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -108,7 +111,7 @@ class PlayerDialogsTest : public QObject {
     CommandFixture f;
     f.runner.Then([](QDialog& dialog) {
       FillPlayer(dialog, QStringLiteral("Berger"), QStringLiteral("Anna"), QStringLiteral("3.4.60"));
-      Click(&dialog, 2);
+      Click(&dialog, kCancel);
     });
     NewPlayerCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -123,26 +126,26 @@ class PlayerDialogsTest : public QObject {
     PlayerDialog dialog(services);
     dialog.show();
     FillPlayer(dialog, QStringLiteral("Berger"), QString(), QStringLiteral("3.4.60"));
-    Click(&dialog, 1);
+    Click(&dialog, kOk);
     QCOMPARE(services.beeps, 1);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(Text(&dialog, 312), QStringLiteral("3.4.60"));
+    QCOMPARE(Text(&dialog, player_dialog::kBorn), QStringLiteral("3.4.60"));
     QCOMPARE(RefusalText(&dialog), QStringLiteral("The first name is missing."));
-    QVERIFY(IsMarked(Control(&dialog, 311)));
+    QVERIFY(IsMarked(Control(&dialog, player_dialog::kFirstname)));
 
-    Type(&dialog, 311, QStringLiteral("Anna"));
+    Type(&dialog, player_dialog::kFirstname, QStringLiteral("Anna"));
     QCOMPARE(RefusalText(&dialog), QString());
-    QVERIFY(!IsMarked(Control(&dialog, 311)));
-    Type(&dialog, 312, QStringLiteral("31.2.1980"));
-    Click(&dialog, 1);
+    QVERIFY(!IsMarked(Control(&dialog, player_dialog::kFirstname)));
+    Type(&dialog, player_dialog::kBorn, QStringLiteral("31.2.1980"));
+    Click(&dialog, kOk);
     QCOMPARE(services.beeps, 2);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(Text(&dialog, 312), QStringLiteral("31.02.1980"));
+    QCOMPARE(Text(&dialog, player_dialog::kBorn), QStringLiteral("31.02.1980"));
     QCOMPARE(RefusalText(&dialog), QStringLiteral("The date 31.02.1980 does not exist."));
-    QVERIFY(IsMarked(Control(&dialog, 312)));
+    QVERIFY(IsMarked(Control(&dialog, player_dialog::kBorn)));
 
-    Type(&dialog, 312, QStringLiteral("3.4.60"));
-    Click(&dialog, 1);
+    Type(&dialog, player_dialog::kBorn, QStringLiteral("3.4.60"));
+    Click(&dialog, kOk);
     QCOMPARE(services.beeps, 2);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.entry().born, std::string("03.04.1960"));
@@ -169,7 +172,7 @@ class PlayerDialogsTest : public QObject {
     CommandFixture f("20261224");
     f.runner.Then([&](QDialog& dialog) {
       FillPlayer(dialog, QStringLiteral("Berger"), QStringLiteral("Anna"), typed);
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
       QCOMPARE(RefusalText(&dialog), reason);
       QCOMPARE(dialog.isVisible(), !reason.isEmpty());
     });
@@ -183,7 +186,7 @@ class PlayerDialogsTest : public QObject {
     FakeServices services;
     PlayerDialog dialog(services);
     dialog.show();
-    Click(&dialog, 2);
+    Click(&dialog, kCancel);
     QCOMPARE(services.beeps, 0);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
@@ -200,19 +203,22 @@ class PlayerDialogsTest : public QObject {
   }
 
   void browserListsThePlayersByNumber() {
+    using namespace player_browser_dialog;
     CommandFixture f;
     f.AddPlayer("94030002", "Jan", "Cerny", "02.02.1962");
     f.AddPlayer("94030001", "Anna", "Berger", "01.01.1961");
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Player"));
-    QCOMPARE(Lines(&dialog, 320), (QStringList{"94030001\tAnna Berger", "94030002\tJan Cerny"}));
-    QCOMPARE(SelectedRows(&dialog, 320), QList<int>{0});
-    QCOMPARE(Text(&dialog, 321), QStringLiteral("94030001"));
-    QCOMPARE(Text(&dialog, 322), QStringLiteral("Berger"));
-    QCOMPARE(Text(&dialog, 323), QStringLiteral("Anna"));
-    QCOMPARE(Text(&dialog, 324), QStringLiteral("01.01.1961"));
-    QCOMPARE(TabOrder(&dialog, 320), (std::vector<int>{320, 1, 154, 155, 153, 151}));
-    for (int id : {151, 153, 154, 155}) QVERIFY(!Control<QPushButton>(&dialog, id)->icon().isNull());
+    QCOMPARE(Lines(&dialog, kList), (QStringList{"94030001\tAnna Berger", "94030002\tJan Cerny"}));
+    QCOMPARE(SelectedRows(&dialog, kList), QList<int>{0});
+    QCOMPARE(Text(&dialog, kNumber), QStringLiteral("94030001"));
+    QCOMPARE(Text(&dialog, kName), QStringLiteral("Berger"));
+    QCOMPARE(Text(&dialog, kFirstname), QStringLiteral("Anna"));
+    QCOMPARE(Text(&dialog, kBorn), QStringLiteral("01.01.1961"));
+    QCOMPARE(TabOrder(&dialog, kList),
+             (std::vector<int>{kList, kOk, kNextButton, kPreviousButton, kDeleteButton, kEditButton}));
+    for (int id : {kEditButton, kDeleteButton, kNextButton, kPreviousButton})
+      QVERIFY(!Control<QPushButton>(&dialog, id)->icon().isNull());
   }
 
   void browserStepsWithinTheList() {
@@ -222,21 +228,21 @@ class PlayerDialogsTest : public QObject {
     f.AddPlayer("94030003", "Eva", "Dvorak");
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
-    Click(&dialog, 155);
+    Click(&dialog, kPreviousButton);
     QCOMPARE(dialog.CurrentPosition(), 1);
-    for (int i = 0; i < 3; ++i) Click(&dialog, 154);
+    for (int i = 0; i < 3; ++i) Click(&dialog, kNextButton);
     QCOMPARE(dialog.CurrentPosition(), 3);
-    QCOMPARE(Text(&dialog, 321), QStringLiteral("94030003"));
-    QCOMPARE(SelectedRows(&dialog, 320), QList<int>{2});
-    Click(&dialog, 155);
-    QCOMPARE(Text(&dialog, 322), QStringLiteral("Cerny"));
-    QCOMPARE(SelectedRows(&dialog, 320), QList<int>{1});
+    QCOMPARE(Text(&dialog, player_browser_dialog::kNumber), QStringLiteral("94030003"));
+    QCOMPARE(SelectedRows(&dialog, player_browser_dialog::kList), QList<int>{2});
+    Click(&dialog, kPreviousButton);
+    QCOMPARE(Text(&dialog, player_browser_dialog::kName), QStringLiteral("Cerny"));
+    QCOMPARE(SelectedRows(&dialog, player_browser_dialog::kList), QList<int>{1});
 
     // Choosing a line in the list makes it the current player.
-    auto* list = Control<QListWidget>(&dialog, 320);
+    auto* list = Control<QListWidget>(&dialog, player_browser_dialog::kList);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QCOMPARE(dialog.CurrentPosition(), 1);
-    QCOMPARE(Text(&dialog, 323), QStringLiteral("Anna"));
+    QCOMPARE(Text(&dialog, player_browser_dialog::kFirstname), QStringLiteral("Anna"));
   }
 
   void deleteWithoutASelectedLineOnlyHints() {
@@ -244,8 +250,8 @@ class PlayerDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
-    Control<QListWidget>(&dialog, 320)->clearSelection();
-    Click(&dialog, 153);
+    Control<QListWidget>(&dialog, player_browser_dialog::kList)->clearSelection();
+    Click(&dialog, kDeleteButton);
     QCOMPARE(f.services.messages.size(), std::size_t{1});
     QCOMPARE(f.services.messages[0].text, QStringLiteral("Select the player you want to delete in the list !"));
     QCOMPARE(f.services.messages[0].caption, QStringLiteral("Kelvaro"));
@@ -263,15 +269,15 @@ class PlayerDialogsTest : public QObject {
     for (const char* player : {"94030002", "94030001", "94030002"}) AppendGame(f.games, GameOf("X X X X X X X X X XXX", player));
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
-    Click(&dialog, 154);
+    Click(&dialog, kNextButton);
     for (Services::Answer answer : {Services::Answer::No, Services::Answer::Cancel}) {
       f.services.SetNextAnswer(answer);
-      Click(&dialog, 153);
+      Click(&dialog, kDeleteButton);
       QCOMPARE(f.players.Count(), std::size_t{3});
       QCOMPARE(dialog.CurrentPosition(), 2);
     }
     f.services.SetNextAnswer(Services::Answer::Yes);
-    Click(&dialog, 153);
+    Click(&dialog, kDeleteButton);
     QCOMPARE(f.services.messages.size(), std::size_t{3});
     QCOMPARE(f.services.messages[2].text,
              QStringLiteral("Jan Cerny has 2 games. They stay, without a name. Delete the player?"));
@@ -279,9 +285,10 @@ class PlayerDialogsTest : public QObject {
     QCOMPARE(f.services.messages[2].icon, Services::Icon::Question);
     QCOMPARE(f.services.messages[2].buttons, Services::Buttons::YesNo);
 
-    QCOMPARE(Lines(&dialog, 320), (QStringList{"94030001\tAnna Berger", "94030003\tEva Dvorak"}));
+    QCOMPARE(Lines(&dialog, player_browser_dialog::kList),
+             (QStringList{"94030001\tAnna Berger", "94030003\tEva Dvorak"}));
     QCOMPARE(dialog.CurrentPosition(), 1);
-    QCOMPARE(Text(&dialog, 321), QStringLiteral("94030001"));
+    QCOMPARE(Text(&dialog, player_browser_dialog::kNumber), QStringLiteral("94030001"));
     QVERIFY(StoredDeleted(1));
     QVERIFY(!StoredDeleted(0) && !StoredDeleted(2));
     QCOMPARE(PlayerTable().Count(), std::size_t{2});
@@ -294,12 +301,12 @@ class PlayerDialogsTest : public QObject {
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     f.services.SetNextAnswer(Services::Answer::Yes);
-    Click(&dialog, 153);
+    Click(&dialog, kDeleteButton);
     QCOMPARE(f.services.messages.back().text,
              QStringLiteral("Anna Berger has 1 game. It stays, without a name. Delete the player?"));
-    QVERIFY(Lines(&dialog, 320).isEmpty());
-    QCOMPARE(Text(&dialog, 321), QString());
-    QCOMPARE(Text(&dialog, 322), QString());
+    QVERIFY(Lines(&dialog, player_browser_dialog::kList).isEmpty());
+    QCOMPARE(Text(&dialog, player_browser_dialog::kNumber), QString());
+    QCOMPARE(Text(&dialog, player_browser_dialog::kName), QString());
   }
 
   // The edited player keeps its line, since the list is ordered by number.
@@ -308,24 +315,25 @@ class PlayerDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     f.AddPlayer("94030002", "Jan", "Cerny", "02.02.1962");
     f.runner.Then([](QDialog& player) {
-      QCOMPARE(Text(&player, 315), QStringLiteral("94030002"));
-      QCOMPARE(Text(&player, 310), QStringLiteral("Cerny"));
-      QCOMPARE(Text(&player, 312), QStringLiteral("02.02.1962"));
-      Type(&player, 310, QStringLiteral("Adamek"));
-      Type(&player, 312, QStringLiteral("5.6.63"));
-      Click(&player, 1);
+      QCOMPARE(Text(&player, player_dialog::kNumber), QStringLiteral("94030002"));
+      QCOMPARE(Text(&player, player_dialog::kName), QStringLiteral("Cerny"));
+      QCOMPARE(Text(&player, player_dialog::kBorn), QStringLiteral("02.02.1962"));
+      Type(&player, player_dialog::kName, QStringLiteral("Adamek"));
+      Type(&player, player_dialog::kBorn, QStringLiteral("5.6.63"));
+      Click(&player, kOk);
     });
     f.runner.Then([](QDialog& player) {
-      Type(&player, 310, QStringLiteral("Zeman"));
-      Click(&player, 2);
+      Type(&player, player_dialog::kName, QStringLiteral("Zeman"));
+      Click(&player, kCancel);
     });
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
-    Click(&dialog, 154);
-    Click(&dialog, 151);
-    QCOMPARE(Lines(&dialog, 320), (QStringList{"94030001\tAnna Berger", "94030002\tJan Adamek"}));
-    QCOMPARE(Text(&dialog, 322), QStringLiteral("Adamek"));
-    Click(&dialog, 151);  // cancelled
+    Click(&dialog, kNextButton);
+    Click(&dialog, kEditButton);
+    QCOMPARE(Lines(&dialog, player_browser_dialog::kList),
+             (QStringList{"94030001\tAnna Berger", "94030002\tJan Adamek"}));
+    QCOMPARE(Text(&dialog, player_browser_dialog::kName), QStringLiteral("Adamek"));
+    Click(&dialog, kEditButton);  // cancelled
     QVERIFY(f.runner.AllPlayed());
     PlayerTable stored;
     QCOMPARE(stored.PlayerName("94030002"), std::string("Adamek"));
@@ -338,8 +346,8 @@ class PlayerDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
-    Control<QListWidget>(&dialog, 320)->clearSelection();
-    Click(&dialog, 151);
+    Control<QListWidget>(&dialog, player_browser_dialog::kList)->clearSelection();
+    Click(&dialog, kEditButton);
     QCOMPARE(f.runner.runs, 0);
   }
 
@@ -349,16 +357,16 @@ class PlayerDialogsTest : public QObject {
     CommandFixture f;
     f.AddPlayer("94030001", "Anna", "Berger", "");
     f.runner.Then([&](QDialog& player) {
-      Type(&player, 311, QStringLiteral("Anne"));
-      Click(&player, 1);
+      Type(&player, player_dialog::kFirstname, QStringLiteral("Anne"));
+      Click(&player, kOk);
     });
     f.runner.Then([&](QDialog& player) {
       FillPlayer(player, QStringLiteral("Cerny"), QStringLiteral("Jan"), QString());
-      Click(&player, 1);
+      Click(&player, kOk);
     });
     PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
-    Click(&dialog, 151);
+    Click(&dialog, kEditButton);
     NewPlayerCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
     QCOMPARE(f.services.beeps, 0);
@@ -370,12 +378,12 @@ class PlayerDialogsTest : public QObject {
   void emptyRegisterBrowsesSafely() {
     CommandFixture f;
     f.runner.Then([&](QDialog& dialog) {
-      Click(&dialog, 154);
-      Click(&dialog, 155);
-      Click(&dialog, 151);
-      Click(&dialog, 153);
-      QCOMPARE(Text(&dialog, 321), QString());
-      Click(&dialog, 1);
+      Click(&dialog, kNextButton);
+      Click(&dialog, kPreviousButton);
+      Click(&dialog, kEditButton);
+      Click(&dialog, kDeleteButton);
+      QCOMPARE(Text(&dialog, player_browser_dialog::kNumber), QString());
+      Click(&dialog, kOk);
     });
     EditPlayerCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());

@@ -9,7 +9,9 @@
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
 #include "ranking/ranking_dialog.h"
+#include "ranking/ranking_dialog_controls.h"
 #include "ranking/ranking_progress_window.h"
+#include "ranking/ranking_progress_window_controls.h"
 
 namespace kelvaro {
 
@@ -25,13 +27,14 @@ void ClickLine(QDialog& dialog, int listId, int row) {
 // The twelve result rows: date and points of each.
 QStringList ResultRows(const QDialog& dialog) {
   QStringList rows;
-  for (int k = 0; k < 12; ++k) rows << Text(&dialog, 530 + k) + "|" + Text(&dialog, 542 + k);
+  for (int k = 0; k < ranking_dialog::kResults; ++k)
+    rows << Text(&dialog, ranking_dialog::kFirstDate + k) + "|" + Text(&dialog, ranking_dialog::kFirstPoints + k);
   return rows;
 }
 
 QStringList EmptyRows(int from = 0) {
   QStringList rows;
-  for (int k = from; k < 12; ++k) rows << "|";
+  for (int k = from; k < ranking_dialog::kResults; ++k) rows << "|";
   return rows;
 }
 
@@ -44,11 +47,13 @@ class PaintedProgress : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = qobject_cast<RankingProgressWindow*>(watched);
     if (window != nullptr && event->type() == QEvent::Paint) {
-      auto* bar = Control<QProgressBar>(window, 443);
-      const QString picture = QString("%1 of %2 %3 %4/%5")
-                                  .arg(Text(window, 441), Text(window, 440), Text(window, 442))
-                                  .arg(bar->value())
-                                  .arg(bar->maximum());
+      auto* bar = Control<QProgressBar>(window, ranking_progress_window::kBar);
+      const QString picture =
+          QString("%1 of %2 %3 %4/%5")
+              .arg(Text(window, ranking_progress_window::kCurrent), Text(window, ranking_progress_window::kTotal),
+                   Text(window, ranking_progress_window::kDay))
+              .arg(bar->value())
+              .arg(bar->maximum());
       if (pictures.isEmpty() || pictures.back() != picture) pictures << picture;
       if (window->windowTitle() != QStringLiteral("Please Wait ...")) pictures << "wrong title";
       if (!window->findChild<QLabel*>("heading") ||
@@ -119,14 +124,14 @@ class RankingDialogsTest : public QObject {
     RankingProgressWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Please Wait ..."));
     window.ShowProgress(1234, 20000, "");
-    QCOMPARE(Text(&window, 441), QStringLiteral("1.234"));
-    QCOMPARE(Text(&window, 440), QStringLiteral("20.000"));
-    QCOMPARE(Text(&window, 442), QString());
+    QCOMPARE(Text(&window, ranking_progress_window::kCurrent), QStringLiteral("1.234"));
+    QCOMPARE(Text(&window, ranking_progress_window::kTotal), QStringLiteral("20.000"));
+    QCOMPARE(Text(&window, ranking_progress_window::kDay), QString());
     window.ShowProgress(3, 7, "12.03.1995");
-    QCOMPARE(Text(&window, 441), QStringLiteral("3"));
-    QCOMPARE(Text(&window, 440), QStringLiteral("7"));
-    QCOMPARE(Text(&window, 442), QStringLiteral("12.03.1995"));
-    auto* bar = Control<QProgressBar>(&window, 443);
+    QCOMPARE(Text(&window, ranking_progress_window::kCurrent), QStringLiteral("3"));
+    QCOMPARE(Text(&window, ranking_progress_window::kTotal), QStringLiteral("7"));
+    QCOMPARE(Text(&window, ranking_progress_window::kDay), QStringLiteral("12.03.1995"));
+    auto* bar = Control<QProgressBar>(&window, ranking_progress_window::kBar);
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 7);
     QCOMPARE(bar->value(), 3);
@@ -144,13 +149,14 @@ class RankingDialogsTest : public QObject {
         QVERIFY(qobject_cast<RankingProgressWindow*>(window) == nullptr || !window->isVisible());
       QCOMPARE(f.services.waitDepth, 0);
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Ranking of all Players"));
-      QCOMPARE(Text(&dialog, 430), QStringLiteral("20.03.1995"));
-      QCOMPARE(Text(&dialog, 431), QStringLiteral("3"));
-      QCOMPARE(Lines(&dialog, 432), (QStringList{"01.    150        \tAnna Berger", "02.    130        \tJan Cerny",
-                                                 "03.    0            \tEva Dvorak"}));
-      QCOMPARE(SelectedRows(&dialog, 432), QList<int>{0});
+      QCOMPARE(Text(&dialog, ranking_dialog::kToday), QStringLiteral("20.03.1995"));
+      QCOMPARE(Text(&dialog, ranking_dialog::kCount), QStringLiteral("3"));
+      QCOMPARE(Lines(&dialog, ranking_dialog::kList),
+               (QStringList{"01.    150        \tAnna Berger", "02.    130        \tJan Cerny",
+                            "03.    0            \tEva Dvorak"}));
+      QCOMPARE(SelectedRows(&dialog, ranking_dialog::kList), QList<int>{0});
       QCOMPARE(ResultRows(dialog), QStringList{"12.03.|150.0"} + EmptyRows(1));
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     PlayerRankingCommand(f.context, f.runner);
     QCOMPARE(f.services.waits, 1);
@@ -162,17 +168,17 @@ class RankingDialogsTest : public QObject {
   void choosingAPlayerShowsTheDayResults() {
     RankingFixture f;
     f.runner.Then([](QDialog& dialog) {
-      ClickLine(dialog, 432, 1);
+      ClickLine(dialog, ranking_dialog::kList, 1);
       QCOMPARE(ResultRows(dialog), (QStringList{"19.03.|80.0", "12.03.|50.0"} + EmptyRows(2)));
-      ClickLine(dialog, 432, 0);
+      ClickLine(dialog, ranking_dialog::kList, 0);
       QCOMPARE(ResultRows(dialog), QStringList{"12.03.|150.0"} + EmptyRows(1));
       PressKey(Qt::Key_End);
       QCOMPARE(ResultRows(dialog), EmptyRows());
       PressKey(Qt::Key_Home);
       QCOMPARE(ResultRows(dialog), QStringList{"12.03.|150.0"} + EmptyRows(1));
-      Control<QListWidget>(&dialog, 432)->clearSelection();
+      Control<QListWidget>(&dialog, ranking_dialog::kList)->clearSelection();
       QCOMPARE(ResultRows(dialog), EmptyRows());
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     PlayerRankingCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -188,13 +194,13 @@ class RankingDialogsTest : public QObject {
     AppendGame(f.games, GameScoring(200, "94030001", "95030001"));
     AppendGame(f.games, GameScoring(100, "94030002", "95030001"));
     f.runner.Then([](QDialog& dialog) {
-      const QStringList lines = Lines(&dialog, 432);
+      const QStringList lines = Lines(&dialog, ranking_dialog::kList);
       QCOMPARE(lines.size(), 6);
       for (const QString& line : lines)
         QVERIFY2(line.startsWith("02.    0            \tPlayer 9403000"), qPrintable(line));
-      ClickLine(dialog, 432, 0);
+      ClickLine(dialog, ranking_dialog::kList, 0);
       QCOMPARE(ResultRows(dialog), EmptyRows());
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     PlayerRankingCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -203,10 +209,10 @@ class RankingDialogsTest : public QObject {
   void anInstallationWithoutPlayersRanksNobody() {
     CommandFixture f;
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 431), QStringLiteral("0"));
-      QVERIFY(Lines(&dialog, 432).isEmpty());
+      QCOMPARE(Text(&dialog, ranking_dialog::kCount), QStringLiteral("0"));
+      QVERIFY(Lines(&dialog, ranking_dialog::kList).isEmpty());
       QCOMPARE(ResultRows(dialog), EmptyRows());
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     PlayerRankingCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -216,7 +222,7 @@ class RankingDialogsTest : public QObject {
   void ranksFromOneHundredUpComeInOrder() {
     LargeLeague f;
     RankingDialog dialog(f.games, f.compDays, f.players, f.services);
-    const QStringList lines = Lines(&dialog, 432);
+    const QStringList lines = Lines(&dialog, ranking_dialog::kList);
     QCOMPARE(lines.size(), 110);
     for (int row = 0; row < lines.size(); ++row) QCOMPARE(RankOf(lines[row]), row + 1);
     QVERIFY2(lines[99].startsWith("100.    "), qPrintable(lines[99]));
@@ -230,7 +236,7 @@ class RankingDialogsTest : public QObject {
     RankingDialog dialog(f.games, f.compDays, f.players, f.services);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    auto* list = Control<QListWidget>(&dialog, 432);
+    auto* list = Control<QListWidget>(&dialog, ranking_dialog::kList);
     QVERIFY(list->horizontalScrollBar()->maximum() > 20);
     const QRect viewport = InDialog(dialog, list->viewport(), list->viewport()->rect());
     for (const int scrolled : {0, 20}) {
@@ -259,13 +265,13 @@ class RankingDialogsTest : public QObject {
     RankingDialog dialog(f.games, f.compDays, f.players, f.services);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(SelectedRows(&dialog, 432), QList<int>{0});
-    QVERIFY(!Text(&dialog, 530).isEmpty());
-    Control<QListWidget>(&dialog, 432)->setFocus();
+    QCOMPARE(SelectedRows(&dialog, ranking_dialog::kList), QList<int>{0});
+    QVERIFY(!Text(&dialog, ranking_dialog::kFirstDate).isEmpty());
+    Control<QListWidget>(&dialog, ranking_dialog::kList)->setFocus();
     PressKey(Qt::Key_Down);
-    QCOMPARE(SelectedRows(&dialog, 432), QList<int>{1});
+    QCOMPARE(SelectedRows(&dialog, ranking_dialog::kList), QList<int>{1});
     PressKey(Qt::Key_Home);
-    QCOMPARE(SelectedRows(&dialog, 432), QList<int>{0});
+    QCOMPARE(SelectedRows(&dialog, ranking_dialog::kList), QList<int>{0});
   }
 
   void rankingDialogHasItsHeadsAndRows() {
@@ -279,15 +285,17 @@ class RankingDialogsTest : public QObject {
     QCOMPARE(dialog.findChild<QLabel*>("pointsHead")->text(), QStringLiteral("Points"));
     QCOMPARE(dialog.findChild<QLabel*>("nameHead")->text(), QStringLiteral("Name"));
     QCOMPARE(dialog.findChild<QLabel*>("dateHead")->text(), QStringLiteral("Date"));
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < ranking_dialog::kResults; ++k) {
       QLabel* label = dialog.findChild<QLabel*>(QString("row%1Label").arg(k + 1));
       QCOMPARE(label->text(), QString("%1.").arg(k + 1, 2, 10, QLatin1Char('0')));
-      QCOMPARE(label->buddy(), Control(&dialog, 530 + k));
-      QCOMPARE(Control<QLabel>(&dialog, 530 + k)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-      QCOMPARE(Control<QLabel>(&dialog, 542 + k)->alignment() & Qt::AlignRight, Qt::AlignRight);
+      QCOMPARE(label->buddy(), Control(&dialog, ranking_dialog::kFirstDate + k));
+      QCOMPARE(Control<QLabel>(&dialog, ranking_dialog::kFirstDate + k)->alignment() & Qt::AlignHCenter,
+               Qt::AlignHCenter);
+      QCOMPARE(Control<QLabel>(&dialog, ranking_dialog::kFirstPoints + k)->alignment() & Qt::AlignRight,
+               Qt::AlignRight);
     }
-    QCOMPARE(TabOrder(&dialog, 432), (std::vector<int>{432, 1}));
-    QCOMPARE(Control<QPushButton>(&dialog, 1)->text(), QStringLiteral("Ok"));
+    QCOMPARE(TabOrder(&dialog, ranking_dialog::kList), (std::vector<int>{ranking_dialog::kList, kOk}));
+    QCOMPARE(Control<QPushButton>(&dialog, kOk)->text(), QStringLiteral("Ok"));
   }
 };
 

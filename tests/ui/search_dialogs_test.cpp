@@ -4,8 +4,11 @@
 #include "command_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/comp_day_search_dialog.h"
+#include "dialogs/comp_day_search_dialog_controls.h"
 #include "dialogs/player_search_dialog.h"
+#include "dialogs/player_search_dialog_controls.h"
 #include "dialogs/select_dialog.h"
+#include "dialogs/select_dialog_controls.h"
 #include "dialogs/select_numbers.h"
 
 namespace kelvaro {
@@ -44,11 +47,11 @@ class SearchDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Player"));
-      QCOMPARE(Text(&dialog, 521), QStringLiteral("Select Player from List"));
-      QCOMPARE(Lines(&dialog, 520), (QStringList{"94030001   Anna Berger", "94030002   Jan Cerny"}));
-      QCOMPARE(SelectedRows(&dialog, 520), QList<int>{0});
-      QCOMPARE(TabOrder(&dialog, 520), (std::vector<int>{520, 1, 2}));
-      Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, select_dialog::kHeading), QStringLiteral("Select Player from List"));
+      QCOMPARE(Lines(&dialog, select_dialog::kList), (QStringList{"94030001   Anna Berger", "94030002   Jan Cerny"}));
+      QCOMPARE(SelectedRows(&dialog, select_dialog::kList), QList<int>{0});
+      QCOMPARE(TabOrder(&dialog, select_dialog::kList), (std::vector<int>{select_dialog::kList, kOk, kCancel}));
+      Click(&dialog, kOk);
     });
     QCOMPARE(SelectNumbers(f.context, SelectionKind::Players, f.runner), std::vector<std::string>{"94030001"});
     QVERIFY(f.runner.AllPlayed());
@@ -59,11 +62,11 @@ class SearchDialogsTest : public QObject {
     CommandFixture f;
     for (const char* number : {"94030001", "94030002", "94030003", "94030004"}) f.AddPlayer(number, "A", number);
     f.runner.Then([](QDialog& dialog) {
-      ClickLine(dialog, 520, 3);
-      ClickLine(dialog, 520, 0, Qt::ControlModifier);
-      ClickLine(dialog, 520, 2, Qt::ControlModifier);
-      QCOMPARE(SelectedRows(&dialog, 520), (QList<int>{0, 2, 3}));
-      Click(&dialog, 1);
+      ClickLine(dialog, select_dialog::kList, 3);
+      ClickLine(dialog, select_dialog::kList, 0, Qt::ControlModifier);
+      ClickLine(dialog, select_dialog::kList, 2, Qt::ControlModifier);
+      QCOMPARE(SelectedRows(&dialog, select_dialog::kList), (QList<int>{0, 2, 3}));
+      Click(&dialog, kOk);
     });
     QCOMPARE(SelectNumbers(f.context, SelectionKind::Players, f.runner),
              (std::vector<std::string>{"94030001", "94030003", "94030004"}));
@@ -73,8 +76,8 @@ class SearchDialogsTest : public QObject {
     CommandFixture f;
     for (const char* number : {"94030001", "94030002", "94030003"}) f.AddPlayer(number, "A", number);
     f.runner.Then([](QDialog& dialog) {
-      ClickLine(dialog, 520, 2, Qt::ShiftModifier);
-      Click(&dialog, 1);
+      ClickLine(dialog, select_dialog::kList, 2, Qt::ShiftModifier);
+      Click(&dialog, kOk);
     });
     QCOMPARE(SelectNumbers(f.context, SelectionKind::Players, f.runner).size(), std::size_t{3});
   }
@@ -87,9 +90,10 @@ class SearchDialogsTest : public QObject {
     DeleteCompDay(f.compDays, 2);
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Competition Day"));
-      QCOMPARE(Text(&dialog, 521), QStringLiteral("Select Competition Day from List"));
-      QCOMPARE(Lines(&dialog, 520), (QStringList{"95030001   played on   05.03.1995", "95030002   played on   12.03.1995"}));
-      DoubleClickLine(dialog, 520, 1);
+      QCOMPARE(Text(&dialog, select_dialog::kHeading), QStringLiteral("Select Competition Day from List"));
+      QCOMPARE(Lines(&dialog, select_dialog::kList),
+               (QStringList{"95030001   played on   05.03.1995", "95030002   played on   12.03.1995"}));
+      DoubleClickLine(dialog, select_dialog::kList, 1);
     });
     QCOMPARE(SelectNumbers(f.context, SelectionKind::CompDays, f.runner), std::vector<std::string>{"95030002"});
     QVERIFY(f.runner.AllPlayed());
@@ -98,11 +102,11 @@ class SearchDialogsTest : public QObject {
   void cancelOrNoChosenLineGivesNothing() {
     CommandFixture f;
     f.AddPlayer("94030001", "Anna", "Berger");
-    f.runner.Then([](QDialog& dialog) { Click(&dialog, 2); });
+    f.runner.Then([](QDialog& dialog) { Click(&dialog, kCancel); });
     QVERIFY(SelectNumbers(f.context, SelectionKind::Players, f.runner).empty());
     f.runner.Then([](QDialog& dialog) {
-      Control<QListWidget>(&dialog, 520)->clearSelection();
-      Click(&dialog, 1);
+      Control<QListWidget>(&dialog, select_dialog::kList)->clearSelection();
+      Click(&dialog, kOk);
     });
     QVERIFY(SelectNumbers(f.context, SelectionKind::Players, f.runner).empty());
     QVERIFY(f.runner.AllPlayed());
@@ -111,8 +115,8 @@ class SearchDialogsTest : public QObject {
   void emptyTablesGiveAnEmptyList() {
     CommandFixture f;
     f.runner.Then([](QDialog& dialog) {
-      QVERIFY(Lines(&dialog, 520).isEmpty());
-      Click(&dialog, 1);
+      QVERIFY(Lines(&dialog, select_dialog::kList).isEmpty());
+      Click(&dialog, kOk);
     });
     QVERIFY(SelectNumbers(f.context, SelectionKind::CompDays, f.runner).empty());
     QVERIFY(f.runner.AllPlayed());
@@ -121,10 +125,11 @@ class SearchDialogsTest : public QObject {
   void equalLinesAreShownOnce() {
     SelectDialog dialog(QStringLiteral("Select Competition Day"),
                         {{"95030001", "95030001   played on   05.03.1995"}, {"95030001", "95030001   played on   05.03.1995"}});
-    QCOMPARE(Lines(&dialog, 520).size(), 1);
+    QCOMPARE(Lines(&dialog, select_dialog::kList).size(), 1);
   }
 
   void compDaySearchFindsTheDaysOfAPattern() {
+    using namespace comp_day_search_dialog;
     CommandFixture f;
     f.AddCompDay("95030002", "12.03.1995", "Kegelhalle");
     f.AddCompDay("95030001", "12.03.1995", "Bowlingtreff");
@@ -134,27 +139,27 @@ class SearchDialogsTest : public QObject {
     CompDaySearchDialog dialog(f.compDays);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(TabOrder(&dialog, 350), (std::vector<int>{350, 160, 351, 1, 2}));
-    QCOMPARE(Text(&dialog, 350), QStringLiteral("*.*.*"));
-    QCOMPARE(Control<QLineEdit>(&dialog, 350)->maxLength(), 10);
-    QVERIFY(Lines(&dialog, 351).isEmpty());
+    QCOMPARE(TabOrder(&dialog, kPattern), (std::vector<int>{kPattern, kSearchButton, kList, kOk, kCancel}));
+    QCOMPARE(Text(&dialog, kPattern), QStringLiteral("*.*.*"));
+    QCOMPARE(Control<QLineEdit>(&dialog, kPattern)->maxLength(), 10);
+    QVERIFY(Lines(&dialog, kList).isEmpty());
 
     // A pattern confirmed with Enter searches, and the dialog stays open.
-    Type(&dialog, 350, QStringLiteral("12.3.95"));
+    Type(&dialog, kPattern, QStringLiteral("12.3.95"));
     PressKey(Qt::Key_Return);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(Lines(&dialog, 351),
+    QCOMPARE(Lines(&dialog, kList),
              (QStringList{"95030001  12.03.1995  Bowlingtreff", "95030002  12.03.1995  Kegelhalle"}));
 
-    Type(&dialog, 350, QString());
-    Click(&dialog, 160);
-    QCOMPARE(Lines(&dialog, 351).size(), 3);
-    Type(&dialog, 350, QStringLiteral("*.*.*"));
-    Click(&dialog, 160);
-    QCOMPARE(Lines(&dialog, 351).size(), 3);
+    Type(&dialog, kPattern, QString());
+    Click(&dialog, kSearchButton);
+    QCOMPARE(Lines(&dialog, kList).size(), 3);
+    Type(&dialog, kPattern, QStringLiteral("*.*.*"));
+    Click(&dialog, kSearchButton);
+    QCOMPARE(Lines(&dialog, kList).size(), 3);
 
-    ClickLine(dialog, 351, 2);
-    Click(&dialog, 1);
+    ClickLine(dialog, kList, 2);
+    Click(&dialog, kOk);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("95030003"));
   }
@@ -164,14 +169,15 @@ class SearchDialogsTest : public QObject {
     f.AddCompDay("95030001", "12.03.1995");
     CompDaySearchDialog dialog(f.compDays);
     dialog.show();
-    Click(&dialog, 160);
-    DoubleClickLine(dialog, 351, 0);
+    Click(&dialog, kSearchButton);
+    DoubleClickLine(dialog, comp_day_search_dialog::kList, 0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("95030001"));
   }
 
   // The players in the order they were stored, not by number.
   void playerSearchListsThePlayersInFileOrder() {
+    using namespace player_search_dialog;
     CommandFixture f;
     f.AddPlayer("94030002", "Jan", "Cerny");
     f.AddPlayer("94030003", "Eva", "Dvorak");
@@ -180,18 +186,18 @@ class SearchDialogsTest : public QObject {
     PlayerSearchDialog dialog(f.players);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(TabOrder(&dialog, 360), (std::vector<int>{360, 1, 2}));
-    QCOMPARE(Lines(&dialog, 360), (QStringList{"94030002  Jan Cerny", "94030001  Anna Berger"}));
+    QCOMPARE(TabOrder(&dialog, kList), (std::vector<int>{kList, kOk, kCancel}));
+    QCOMPARE(Lines(&dialog, kList), (QStringList{"94030002  Jan Cerny", "94030001  Anna Berger"}));
 
     // Ok without a chosen line fills the list again.
     f.AddPlayer("94030004", "Petr", "Novak");
-    Control<QListWidget>(&dialog, 360)->clearSelection();
-    Click(&dialog, 1);
+    Control<QListWidget>(&dialog, kList)->clearSelection();
+    Click(&dialog, kOk);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(Lines(&dialog, 360).size(), 3);
+    QCOMPARE(Lines(&dialog, kList).size(), 3);
 
-    ClickLine(dialog, 360, 1);
-    Click(&dialog, 1);
+    ClickLine(dialog, kList, 1);
+    Click(&dialog, kOk);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("94030001"));
   }
@@ -201,7 +207,7 @@ class SearchDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     PlayerSearchDialog dialog(f.players);
     dialog.show();
-    DoubleClickLine(dialog, 360, 0);
+    DoubleClickLine(dialog, player_search_dialog::kList, 0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("94030001"));
   }
@@ -215,15 +221,15 @@ class SearchDialogsTest : public QObject {
     PlayerSearchDialog dialog(f.players);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{0});
-    Control<QListWidget>(&dialog, 360)->setFocus();
+    QCOMPARE(SelectedRows(&dialog, player_search_dialog::kList), QList<int>{0});
+    Control<QListWidget>(&dialog, player_search_dialog::kList)->setFocus();
     PressKey(Qt::Key_Down);
-    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{1});
+    QCOMPARE(SelectedRows(&dialog, player_search_dialog::kList), QList<int>{1});
     PressKey(Qt::Key_Home);
-    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{0});
-    Control<QListWidget>(&dialog, 360)->clearSelection();
-    Click(&dialog, 1);
-    QCOMPARE(SelectedRows(&dialog, 360), QList<int>{0});
+    QCOMPARE(SelectedRows(&dialog, player_search_dialog::kList), QList<int>{0});
+    Control<QListWidget>(&dialog, player_search_dialog::kList)->clearSelection();
+    Click(&dialog, kOk);
+    QCOMPARE(SelectedRows(&dialog, player_search_dialog::kList), QList<int>{0});
     PressKey(Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("94030002"));
@@ -240,19 +246,19 @@ class SearchDialogsTest : public QObject {
     CompDaySearchDialog dialog(f.compDays);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    Type(&dialog, 350, QStringLiteral("12.3.95"));
+    Type(&dialog, comp_day_search_dialog::kPattern, QStringLiteral("12.3.95"));
     PressKey(Qt::Key_Return);
-    QCOMPARE(SelectedRows(&dialog, 351), QList<int>{0});
-    QCOMPARE(FocusedId(), 351);
+    QCOMPARE(SelectedRows(&dialog, comp_day_search_dialog::kList), QList<int>{0});
+    QCOMPARE(FocusedId(), comp_day_search_dialog::kList);
     PressKey(Qt::Key_Down);
-    QCOMPARE(SelectedRows(&dialog, 351), QList<int>{1});
+    QCOMPARE(SelectedRows(&dialog, comp_day_search_dialog::kList), QList<int>{1});
     PressKey(Qt::Key_Home);
-    QCOMPARE(SelectedRows(&dialog, 351), QList<int>{0});
+    QCOMPARE(SelectedRows(&dialog, comp_day_search_dialog::kList), QList<int>{0});
 
-    Type(&dialog, 350, QStringLiteral("5.3.95"));
+    Type(&dialog, comp_day_search_dialog::kPattern, QStringLiteral("5.3.95"));
     PressKey(Qt::Key_Return);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(Lines(&dialog, 351), QStringList{"95030001  05.03.1995  Bowlingtreff"});
+    QCOMPARE(Lines(&dialog, comp_day_search_dialog::kList), QStringList{"95030001  05.03.1995  Bowlingtreff"});
     PressKey(Qt::Key_Return);  // the single match
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("95030001"));
@@ -265,10 +271,10 @@ class SearchDialogsTest : public QObject {
     CompDaySearchDialog dialog(f.compDays);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    Type(&dialog, 350, QStringLiteral("6.3.95"));
+    Type(&dialog, comp_day_search_dialog::kPattern, QStringLiteral("6.3.95"));
     PressKey(Qt::Key_Return);
-    QVERIFY(Lines(&dialog, 351).isEmpty());
-    QCOMPARE(FocusedId(), 350);
+    QVERIFY(Lines(&dialog, comp_day_search_dialog::kList).isEmpty());
+    QCOMPARE(FocusedId(), comp_day_search_dialog::kPattern);
     QVERIFY(dialog.isVisible());
   }
 
@@ -277,8 +283,8 @@ class SearchDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     PlayerSearchDialog dialog(f.players);
     dialog.show();
-    ClickLine(dialog, 360, 0);
-    Click(&dialog, 2);
+    ClickLine(dialog, player_search_dialog::kList, 0);
+    Click(&dialog, kCancel);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.Number(), std::string());
   }

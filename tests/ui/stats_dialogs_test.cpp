@@ -8,8 +8,10 @@
 #include "dialog_driver.h"
 #include "stats/player_stats.h"
 #include "stats/player_stats_dialog.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
 #include "stats/top20_dialog.h"
+#include "stats/top20_dialog_controls.h"
 
 namespace kelvaro {
 
@@ -74,15 +76,15 @@ class StatsDialogsTest : public QObject {
     f.players.DeletePlayer(2);
     PlayerStatsDialog dialog(f.players, f.games, f.services);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Player Statistics"));
-    QCOMPARE(Lines(&dialog, 399), (QStringList{"94030001  Anna Berger", "94030002  Jan Cerny"}));
-    QVERIFY(SelectedRows(&dialog, 399).isEmpty());
-    QCOMPARE(Field(dialog, 398), QStringLiteral("00"));
+    QCOMPARE(Lines(&dialog, player_stats_dialog::kList), (QStringList{"94030001  Anna Berger", "94030002  Jan Cerny"}));
+    QVERIFY(SelectedRows(&dialog, player_stats_dialog::kList).isEmpty());
+    QCOMPARE(Field(dialog, player_stats_dialog::kEvaluated), QStringLiteral("00"));
     for (const StatsRow& row : PlayerStatsRows(PlayerStats{})) {
       QVERIFY(Field(dialog, row.id).isEmpty());
       if (row.id2 != 0) QVERIFY(Field(dialog, row.id2).isEmpty());
     }
-    QCOMPARE(Control<QPushButton>(&dialog, 1)->text(), QStringLiteral("Ok"));
-    QCOMPARE(TabOrder(&dialog, 399), (std::vector<int>{399, 1}));
+    QCOMPARE(Control<QPushButton>(&dialog, kOk)->text(), QStringLiteral("Ok"));
+    QCOMPARE(TabOrder(&dialog, player_stats_dialog::kList), (std::vector<int>{player_stats_dialog::kList, kOk}));
   }
 
   // The first player is chosen and shown when the dialog opens; Down goes
@@ -91,17 +93,17 @@ class StatsDialogsTest : public QObject {
     StatsFixture f;
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
-    QCOMPARE(SelectedRows(dialog.get(), 399), QList<int>{0});
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
-    QCOMPARE(Field(*dialog, 382), QStringLiteral("300"));
+    QCOMPARE(SelectedRows(dialog.get(), player_stats_dialog::kList), QList<int>{0});
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
+    QCOMPARE(Field(*dialog, player_stats_dialog::kMaxPoints), QStringLiteral("300"));
     QCOMPARE(f.services.waits, 1);
-    Control<QListWidget>(dialog.get(), 399)->setFocus();
+    Control<QListWidget>(dialog.get(), player_stats_dialog::kList)->setFocus();
     PressKey(Qt::Key_Down);
-    QCOMPARE(SelectedRows(dialog.get(), 399), QList<int>{1});
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("0"));
+    QCOMPARE(SelectedRows(dialog.get(), player_stats_dialog::kList), QList<int>{1});
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("0"));
     PressKey(Qt::Key_Home);
-    QCOMPARE(SelectedRows(dialog.get(), 399), QList<int>{0});
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
+    QCOMPARE(SelectedRows(dialog.get(), player_stats_dialog::kList), QList<int>{0});
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
   }
 
   // Each field stands beside its label, as the statistics name them.
@@ -134,14 +136,40 @@ class StatsDialogsTest : public QObject {
     AppendGame(f.games, GameOf(Frames("-1", 10), "94030002", "95030002"));
     DeleteGame(f.games, 4);
     auto dialog = f.Open();
-    ClickLine(*dialog, 399, 1);
+    ClickLine(*dialog, player_stats_dialog::kList, 1);
 
+    using namespace player_stats_dialog;
     const std::vector<std::pair<int, const char*>> expected = {
-        {398, "3"},     {381, "3"},       {384, "53"},    {382, "300"},     {383, "162.00"}, {380, "90"},
-        {390, "8.88"},  {391, "9.37"},    {396, "9"},     {422, "16.98 %"}, {392, "0"},      {423, "0.00 %"},
-        {393, "9"},     {424, "45.00 %"}, {385, "12"},    {386, "36.36 %"}, {387, "1"},      {388, "5.00 %"},
-        {394, "2"},     {395, "66.67 %"}, {389, "3.00"},  {400, "0.00"},    {407, "3.33"},   {408, "33.33"},
-        {409, "30.00"}, {410, "33.33"},   {411, "45.00"}, {412, "50.00"},   {414, "5.00"},   {421, "0.00"},
+        {kEvaluated, "3"},
+        {kGames, "3"},
+        {kShots, "53"},
+        {kMaxPoints, "300"},
+        {kAvgPoints, "162.00"},
+        {kMinPoints, "90"},
+        {kFirstShotPins, "8.88"},
+        {kPinsPerFrame, "9.37"},
+        {kGutterballs, "9"},
+        {kGutterballRate, "16.98 %"},
+        {kGutterFirst, "0"},
+        {kGutterFirstRate, "0.00 %"},
+        {kGutterSecond, "9"},
+        {kGutterSecondRate, "45.00 %"},
+        {kStrikes, "12"},
+        {kStrikeRate, "36.36 %"},
+        {kSpares, "1"},
+        {kSpareRate, "5.00 %"},
+        {kHcps, "2"},
+        {kHcpRate, "66.67 %"},
+        {kPinsForSpare, "3.00"},
+        {kFirstShotChances + 0, "0.00"},
+        {kFirstShotChances + 7, "3.33"},
+        {kFirstShotChances + 8, "33.33"},
+        {kFirstShotChances + 9, "30.00"},
+        {kFirstShotChances + 10, "33.33"},
+        {kSecondShotChances + 0, "45.00"},
+        {kSecondShotChances + 1, "50.00"},
+        {kSecondShotChances + 3, "5.00"},
+        {kSecondShotChances + 10, "0.00"},
     };
     for (const auto& [id, text] : expected) QCOMPARE(Field(*dialog, id), QString(text));
     // Every other field as the statistics give it.
@@ -158,15 +186,36 @@ class StatsDialogsTest : public QObject {
     StatsFixture f;
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
-    ClickLine(*dialog, 399, 1);
+    ClickLine(*dialog, player_stats_dialog::kList, 1);
+    using namespace player_stats_dialog;
     const std::vector<std::pair<int, const char*>> expected = {
-        {398, "0"},    {381, "0"},        {384, "0"},    {382, "0"},        {383, "0.00"}, {380, "0"},
-        {390, "0.00"}, {391, "0.00"},     {396, "0"},    {422, "100.00 %"}, {392, "0"},    {423, "100.00 %"},
-        {393, "0"},    {424, "100.00 %"}, {385, "0"},    {386, "100.00 %"}, {387, "0"},    {388, "100.00 %"},
-        {394, "0"},    {395, "100.00 %"}, {389, "0.00"},
+        {kEvaluated, "0"},
+        {kGames, "0"},
+        {kShots, "0"},
+        {kMaxPoints, "0"},
+        {kAvgPoints, "0.00"},
+        {kMinPoints, "0"},
+        {kFirstShotPins, "0.00"},
+        {kPinsPerFrame, "0.00"},
+        {kGutterballs, "0"},
+        {kGutterballRate, "100.00 %"},
+        {kGutterFirst, "0"},
+        {kGutterFirstRate, "100.00 %"},
+        {kGutterSecond, "0"},
+        {kGutterSecondRate, "100.00 %"},
+        {kStrikes, "0"},
+        {kStrikeRate, "100.00 %"},
+        {kSpares, "0"},
+        {kSpareRate, "100.00 %"},
+        {kHcps, "0"},
+        {kHcpRate, "100.00 %"},
+        {kPinsForSpare, "0.00"},
     };
     for (const auto& [id, text] : expected) QCOMPARE(Field(*dialog, id), QString(text));
-    for (int id = 400; id <= 421; ++id) QCOMPARE(Field(*dialog, id), QStringLiteral("0 %"));
+    for (int pins = 0; pins < kChanceFields; ++pins) {
+      QCOMPARE(Field(*dialog, kFirstShotChances + pins), QStringLiteral("0 %"));
+      QCOMPARE(Field(*dialog, kSecondShotChances + pins), QStringLiteral("0 %"));
+    }
   }
 
   // The shown line is not evaluated again; another line, by mouse or by
@@ -175,18 +224,18 @@ class StatsDialogsTest : public QObject {
     StatsFixture f;
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
-    ClickLine(*dialog, 399, 0);
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
+    ClickLine(*dialog, player_stats_dialog::kList, 0);
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030002"));
-    ClickLine(*dialog, 399, 0);
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
+    ClickLine(*dialog, player_stats_dialog::kList, 0);
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
     QCOMPARE(f.services.waits, 1);
 
     PressKey(Qt::Key_Down);
-    QCOMPARE(SelectedRows(dialog.get(), 399), QList<int>{1});
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("0"));
+    QCOMPARE(SelectedRows(dialog.get(), player_stats_dialog::kList), QList<int>{1});
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("0"));
     PressKey(Qt::Key_Up);
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("2"));
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("2"));
     QCOMPARE(f.services.waits, 3);
   }
 
@@ -197,10 +246,10 @@ class StatsDialogsTest : public QObject {
     for (int i = 0; i < 12; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030002", "95030001"));
     for (int i = 0; i < 3; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030001", "95030001"));
     auto dialog = f.Open();
-    QCOMPARE(Field(*dialog, 398), QStringLiteral("3"));
-    PaintedTexts painted(Control<QLabel>(dialog.get(), 398));
+    QCOMPARE(Field(*dialog, player_stats_dialog::kEvaluated), QStringLiteral("3"));
+    PaintedTexts painted(Control<QLabel>(dialog.get(), player_stats_dialog::kEvaluated));
     painted.onPaint = [&] { QCOMPARE(f.services.waitDepth, 1); };
-    ClickLine(*dialog, 399, 1);
+    ClickLine(*dialog, player_stats_dialog::kList, 1);
     QCOMPARE(painted.texts, (QStringList{"0", "5", "10", "12"}));
   }
 
@@ -211,26 +260,26 @@ class StatsDialogsTest : public QObject {
     for (int i = 0; i < 6; ++i) AppendGame(f.games, GameOf(Frames("81", 10), "94030002", "95030001"));
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
-    auto* list = Control<QListWidget>(dialog.get(), 399);
-    PaintedTexts painted(Control<QLabel>(dialog.get(), 398));
+    auto* list = Control<QListWidget>(dialog.get(), player_stats_dialog::kList);
+    PaintedTexts painted(Control<QLabel>(dialog.get(), player_stats_dialog::kEvaluated));
     int deepest = 0;
     painted.onPaint = [&] {
       deepest = std::max(deepest, f.services.waitDepth);
       if (list->currentRow() == 1) list->setCurrentRow(0);
     };
-    ClickLine(*dialog, 399, 1);
+    ClickLine(*dialog, player_stats_dialog::kList, 1);
     QCOMPARE(deepest, 1);
     QCOMPARE(f.services.waits, 3);
-    QCOMPARE(Field(*dialog, 381), QStringLiteral("1"));
-    QCOMPARE(Field(*dialog, 382), QStringLiteral("300"));
+    QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
+    QCOMPARE(Field(*dialog, player_stats_dialog::kMaxPoints), QStringLiteral("300"));
   }
 
   void statisticsCommandRunsTheDialog() {
     StatsFixture f;
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Player Statistics"));
-      QCOMPARE(Lines(&dialog, 399).size(), 2);
-      Click(&dialog, 1);
+      QCOMPARE(Lines(&dialog, player_stats_dialog::kList).size(), 2);
+      Click(&dialog, kOk);
     });
     PlayerStatisticsCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -245,14 +294,14 @@ class StatsDialogsTest : public QObject {
     f.runner.Then([&](QDialog& dialog) {
       QCOMPARE(f.services.waitDepth, 0);
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Top 20"));
-      QCOMPARE(Text(&dialog, 550), QStringLiteral("**** Top 20 from 15.03.1994 ****"));
-      QCOMPARE(Lines(&dialog, 551), (QStringList{
-                                        "01.   12.03.1995    02      300     Jan Cerny",
-                                        "02.   12.03.1995    01      090     Jan Cerny",
-                                        "03.   19.03.1995    03      090     Anna Berger",
-                                        "04.       01      005     ",
-                                    }));
-      Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, top20_dialog::kTitle), QStringLiteral("**** Top 20 from 15.03.1994 ****"));
+      QCOMPARE(Lines(&dialog, top20_dialog::kList), (QStringList{
+                                                        "01.   12.03.1995    02      300     Jan Cerny",
+                                                        "02.   12.03.1995    01      090     Jan Cerny",
+                                                        "03.   19.03.1995    03      090     Anna Berger",
+                                                        "04.       01      005     ",
+                                                    }));
+      Click(&dialog, kOk);
     });
     Top20Command(f.context, f.runner);
     QCOMPARE(f.services.waits, 1);
@@ -262,9 +311,9 @@ class StatsDialogsTest : public QObject {
   void top20WithoutGamesShowsOnlyTheTitle() {
     StatsFixture f;
     f.runner.Then([](QDialog& dialog) {
-      QCOMPARE(Text(&dialog, 550), QStringLiteral("**** Top 20 from 15.03.1994 ****"));
-      QVERIFY(Lines(&dialog, 551).isEmpty());
-      Click(&dialog, 1);
+      QCOMPARE(Text(&dialog, top20_dialog::kTitle), QStringLiteral("**** Top 20 from 15.03.1994 ****"));
+      QVERIFY(Lines(&dialog, top20_dialog::kList).isEmpty());
+      Click(&dialog, kOk);
     });
     Top20Command(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
@@ -274,11 +323,11 @@ class StatsDialogsTest : public QObject {
     StatsFixture f;
     for (int score = 100; score < 121; ++score) AppendGame(f.games, GameScoring(score, "94030001", "95030001"));
     f.runner.Then([](QDialog& dialog) {
-      const QStringList lines = Lines(&dialog, 551);
+      const QStringList lines = Lines(&dialog, top20_dialog::kList);
       QCOMPARE(lines.size(), 20);
       QVERIFY(lines.front().startsWith("01.   12.03.1995    01      120"));
       QVERIFY(lines.back().startsWith("20.   12.03.1995    01      101"));
-      Click(&dialog, 1);
+      Click(&dialog, kOk);
     });
     Top20Command(f.context, f.runner);
   }

@@ -13,8 +13,10 @@
 #include "core/game_fixture.h"
 #include "core/temp_dir.h"
 #include "ranking/ranking_dialog.h"
+#include "ranking/ranking_dialog_controls.h"
 #include "ranking/ranking_progress_window.h"
 #include "stats/player_stats_dialog.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/top20.h"
 #include "stats/top20_dialog.h"
 
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
     dialog = std::move(progress);
   } else if (std::strcmp(which, "ranking") == 0) {
     dialog = std::make_unique<RankingDialog>(games, compDays, players, services);
-    QTimer::singleShot(0, dialog.get(), [d = dialog.get()] { FindControl<QListWidget>(d, 432)->setCurrentRow(0); });
+    QTimer::singleShot(0, dialog.get(),
+                       [d = dialog.get()] { FindControl<QListWidget>(d, ranking_dialog::kList)->setCurrentRow(0); });
   } else if (std::strcmp(which, "top20") == 0) {
     std::vector<std::string> lines;
     const GameItemList top = SelectTop20(games, players, compDays);
@@ -72,7 +75,9 @@ int main(int argc, char** argv) {
     dialog = std::make_unique<Top20Dialog>(Top20Title(), lines);
   } else {
     dialog = std::make_unique<PlayerStatsDialog>(players, games, services);
-    QTimer::singleShot(0, dialog.get(), [d = dialog.get()] { FindControl<QListWidget>(d, 399)->setCurrentRow(1); });
+    QTimer::singleShot(0, dialog.get(), [d = dialog.get()] {
+      FindControl<QListWidget>(d, player_stats_dialog::kList)->setCurrentRow(1);
+    });
   }
   dialog->show();
   return app.exec();
