@@ -9,10 +9,12 @@
 
 #include "app/club_folder.h"
 #include "app/command_line.h"
+#include "app/command_number.h"
 #include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/recent_clubs.h"
 #include "fake_services.h"
+#include "main_window_fixture.h"
 #include "records/comp_day_table.h"
 #include "work_dir.h"
 
@@ -50,7 +52,7 @@ QStringList ChildTitles(const KVWindow& window) {
 
 // The texts of "&Recent Clubs", the current club marked with " *".
 QStringList RecentMenu(const KVWindow& window) {
-  auto* menu = window.findChild<QAction*>("command2031")->menu();
+  auto* menu = testing::CommandAction(window, kRecentClubs)->menu();
   emit menu->aboutToShow();
   QStringList texts;
   for (QAction* action : menu->actions()) texts << action->text() + (action->isChecked() ? " *" : "");
@@ -224,7 +226,7 @@ class ClubFolderTest : public QObject {
     const QString first = MakeClub(dir, "first");
     const QString second = MakeClub(dir, "second");
     Running run(first);
-    QAction* open = run.window->findChild<QAction*>("command2030");
+    QAction* open = testing::CommandAction(*run.window, kOpenClubFolder);
     open->trigger();  // cancelled
     QCOMPARE(QDir::currentPath(), first);
     run.services.SetNextFolder(second);

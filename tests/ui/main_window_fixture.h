@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QAction>
+#include <QString>
+
 #include "app/data_folder.h"
+#include "app/main_window.h"
 #include "fake_services.h"
 #include "work_dir.h"
 
@@ -13,5 +17,11 @@ struct MainWindowFixture {
   DataFolder folder;
   FakeServices services;
 };
+
+// The menu item of a command (app/command_number.h), found by its object
+// name as a user finds it by its text.
+inline QAction* CommandAction(const KVWindow& window, int command) {
+  return window.findChild<QAction*>(QString("command%1").arg(command));
+}
 
 }  // namespace kelvaro::testing

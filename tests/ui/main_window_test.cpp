@@ -6,77 +6,136 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <map>
+#include <set>
 
 #include "app/about_dialog.h"
 #include "app/about_dialog_controls.h"
+#include "app/command_number.h"
+#include "app/command_table.h"
 #include "app/control_id.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
+#include "app/menu.h"
 #include "app/refresh_notice.h"
-#include "fake_services.h"
-#include "work_dir.h"
+#include "main_window_fixture.h"
 
 namespace kelvaro {
 
 using testing::FakeServices;
 using testing::ReadAll;
 using testing::SettingsFileName;
-using testing::WorkDir;
-using testing::WriteAll;
 
 namespace {
 
-// A working directory with its data folder taken, as the program has it
-// when it builds the main window.
-struct Fixture {
-  WorkDir dir;
-  DataFolder folder;
-  FakeServices services;
-};
+using Fixture = testing::MainWindowFixture;
 
-struct ExpectedItem {
-  int command;  // 0 for a separator
-  QString text;
-};
+// The window popup's commands, which work only while there are child windows.
+const QList<int> kWindowCommands = {kArrangeIcons, kTile, kCascade, kCloseAll, kCloseWindow, kNextWindow};
 
-struct ExpectedPopup {
-  QString title;
-  std::vector<ExpectedItem> items;
-};
-
-const std::vector<ExpectedPopup>& ExpectedMenu() {
-  static const std::vector<ExpectedPopup> menu = {
-      {"&Misc",
-       {{2020, "&About..."}, {0, ""}, {2010, "&Select Printer..."}, {2011, "&Page Format..."}, {0, ""},
-        {2016, "&Validate Database"}, {0, ""}, {2032, "Restore &Backup..."}}},
-      {"&File",
-       {{2021, "&Competition Day -> File ..."}, {2022, "&File -> Competition Day ..."}, {0, ""},
-        {2050, "Export as C&SV..."}, {2051, "Publish &Website..."}, {0, ""},
-        {2030, "&Open Club Folder..."}, {2031, "&Recent Clubs"}, {0, ""}, {2017, "E&xit\tAlt-X, Ctrl-Q"}}},
-      {"&Data",
-       {{2000, "&New Player..."}, {2001, "&Edit Player..."}, {0, ""}, {2002, "New &Competition Day..."},
-        {2003, "Edit C&ompetition Day..."}, {2018, "&Display Games..."}, {0, ""}, {2005, "New &Game..."},
-        {2006, "Edit G&ame..."}, {2009, "&Show Games..."}}},
-      {"&Statistics",
-       {{2007, "&Player Statistics..."}, {2008, "Player&ranking..."}, {2023, "&Compare Player..."},
-        {2026, "C&ompetition Day..."}, {0, ""}, {2019, "Player&development..."}, {0, ""}, {2015, "&Top 20..."}}},
-      {"&Print",
-       {{2012, "Print Player &Statistics..."}, {2024, "Print &Competition Day..."}, {0, ""},
-        {2014, "Print &Top 20"}, {2025, "Print &Playerranking"}, {0, ""}, {2027, "Print &Report... "}, {0, ""},
-        {-1, "Print Pre&view"}}},
-      {"&Window",
-       {{24336, "&Tile"}, {24337, "&Cascade"}, {24335, "Arrange &icons"}, {24338, "Close &all"}, {0, ""},
-        {2028, "Cl&ose\tCtrl-W, Ctrl-F4"}, {2029, "&Next\tCtrl-Tab"}}},
-      {"&Help", {{2040, "&Manual\tF1"}, {2041, "&About..."}}},
-  };
-  return menu;
+// The items of every popup of the menu bar, in menu order.
+QList<QAction*> MenuItems(const KVWindow& window) {
+  QList<QAction*> items;
+  for (const QAction* popup : window.menuBar()->actions()) items << popup->menu()->actions();
+  return items;
 }
 
-// The commands that work today; the window commands only with child windows.
-const QList<int> kWorkingCommands = {2000, 2001, 2002, 2003, 2005, 2006, 2007, 2008, 2009, 2010, 2011,
-                                     2012, 2014, 2015, 2016, 2018, 2019, 2020, 2021, 2022, 2017, 2023, 2024, 2025, 2026,
-                                     2027, 2030, 2031, 2032, 2040, 2041, 2050, 2051};
-const QList<int> kWindowCommands = {24335, 24336, 24337, 24338, 2028, 2029};
+// What a command shows first in a club without data, with the print preview
+// switched on: a dialog or window (class and title), a message (its caption),
+// or the file or folder dialog of the services (its filter or caption).
+const std::map<int, QString>& FirstSight() {
+  static const std::map<int, QString> sights = {
+      {kAbout, "kelvaro::AboutDialog \"About\""},
+      {kSelectPrinter, "kelvaro::SelectPrinterDialog \"Select Printer\""},
+      {kPageFormat, "kelvaro::PageFormatDialog \"Pageformat\""},
+      {kValidateDatabase, "message \"Info\""},
+      {kRestoreBackup, "kelvaro::RestoreBackupDialog \"Restore Backup\""},
+      {kExportCompDays, "kelvaro::SelectDialog \"Select Competition Day\""},
+      {kImportCompDays, "file dialog \"*.kvf\""},
+      {kExportCsv, "kelvaro::CsvExportDialog \"Export as CSV\""},
+      {kPublishWebsite, "kelvaro::PublishDialog \"Publish Website\""},
+      {kOpenClubFolder, "folder dialog \"Open Club Folder\""},
+      {kNewPlayer, "kelvaro::PlayerDialog \"Player\""},
+      {kEditPlayer, "kelvaro::PlayerBrowserDialog \"Edit Player\""},
+      {kNewCompDay, "kelvaro::CompDayDialog \"Competition Day\""},
+      {kEditCompDay, "kelvaro::CompDayBrowserDialog \"Competition Day\""},
+      {kDisplayGames, "kelvaro::SelectDialog \"Select Competition Day\""},
+      {kNewGame, "kelvaro::GameDialog \"Game\""},
+      {kEditGames, "kelvaro::GameBrowserDialog \"Games\""},
+      {kShowGames, "kelvaro::GameListDialog \"Games\""},
+      {kPlayerStatistics, "kelvaro::PlayerStatsDialog \"Player Statistics\""},
+      {kPlayerRanking, "kelvaro::RankingDialog \"Ranking of all Players\""},
+      {kComparePlayers, "child kelvaro::CompareWindow"},
+      {kCompDayChart, "kelvaro::SelectDialog \"Select Competition Day\""},
+      {kPlayerDevelopment, "kelvaro::SelectDialog \"Select Player\""},
+      {kTop20, "kelvaro::Top20Dialog \"Top 20\""},
+      {kPrintPlayerStatistics, "kelvaro::SelectDialog \"Select Player\""},
+      {kPrintCompDay, "kelvaro::SelectDialog \"Select Competition Day\""},
+      {kPrintTop20, "QPrintPreviewDialog \"Top 20\""},
+      {kPrintRanking, "QPrintPreviewDialog \"Playerranking\""},
+      {kPrintReport, "kelvaro::SelectDialog \"Select Competition Day\""},
+      {kManual, "kelvaro::ManualWindow \"Kelvaro Manual\""},
+      {kHelpAbout, "kelvaro::AboutDialog \"About\""},
+  };
+  return sights;
+}
+
+// A dialog or window as FirstSight() names it.
+QString SightOf(const QWidget& shown) {
+  return QString("%1 \"%2\"").arg(shown.metaObject()->className(), shown.windowTitle());
+}
+
+// What triggering the action shows, as FirstSight() says it; every modal
+// dialog it opens is cancelled, every window it opens is closed again.
+QString SightOf(KVWindow& window, FakeServices& services, QAction* action) {
+  const auto messages = services.messages.size();
+  const auto filters = services.fileFilters.size();
+  const auto folders = services.folderCaptions.size();
+  const QWidgetList before = QApplication::topLevelWidgets();
+  QStringList seen;
+  const auto closeModal = [&seen] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      seen << SightOf(*modal);
+      modal->close();
+    }
+  };
+  // A dialog that runs its own loop is closed from within that loop, one
+  // that is only shown once the command has returned.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, closeModal);
+  closer.start(0);
+  action->trigger();
+  closer.stop();
+  closeModal();
+  for (auto i = messages; i < services.messages.size(); ++i) seen << "message \"" + services.messages[i].caption + '"';
+  if (services.fileFilters.size() > filters) seen << "file dialog \"" + services.fileFilters.last() + '"';
+  if (services.folderCaptions.size() > folders) seen << "folder dialog \"" + services.folderCaptions.last() + '"';
+  for (QMdiSubWindow* child : window.MdiArea()->subWindowList())
+    seen << QString("child ") + child->widget()->metaObject()->className();
+  for (QWidget* shown : QApplication::topLevelWidgets()) {
+    if (!before.contains(shown) && shown->isVisible()) seen << SightOf(*shown);
+  }
+  for (QWidget* shown : QApplication::topLevelWidgets()) {
+    if (!before.contains(shown)) shown->close();
+  }
+  window.CloseChildWindows();
+  return seen.join("; ");
+}
+
+// The keys shown after the tab of an item's text ("E&xit\tAlt-X, Ctrl-Q").
+QList<QKeySequence> ShownKeys(const QString& text) {
+  QList<QKeySequence> keys;
+  const qsizetype tab = text.indexOf('\t');
+  if (tab < 0) return keys;
+  for (const QString& key : text.mid(tab + 1).split(", "))
+    keys << QKeySequence::fromString(QString(key).replace('-', '+'));
+  return keys;
+}
+
+// The mnemonic letter of a text, in lower case, or 0 when it has none.
+QChar Mnemonic(const QString& text) {
+  const qsizetype at = text.indexOf('&');
+  return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
 
 // A child window that reacts to the refresh notice by writing to a log.
 class ListeningChild : public QWidget, public RefreshNoticeReceiver {
@@ -99,9 +158,7 @@ class StubbornChild : public QWidget {
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-QAction* Command(const KVWindow& window, int number) {
-  return window.findChild<QAction*>(QString("command%1").arg(number));
-}
+QAction* Command(const KVWindow& window, int command) { return testing::CommandAction(window, command); }
 
 QMenu* WindowMenu(const KVWindow& window) { return window.menuBar()->actions().at(5)->menu(); }
 
@@ -134,7 +191,7 @@ class MainWindowTest : public QObject {
     Fixture fixture;
     FakeServices& services = fixture.services;
     KVWindow window(services);
-    // The described title, then the club's folder.
+    // The program's title, then the club's folder.
     QCOMPARE(window.windowTitle(), "Rezovuz Iraziruze vav Uvaziva - " + QDir::toNativeSeparators(window.ClubFolder()));
     QCOMPARE(window.ClubFolder(), QFileInfo(fixture.dir.Path()).canonicalFilePath());
     QCOMPARE(window.pos(), QPoint(0, 0));
@@ -146,40 +203,109 @@ class MainWindowTest : public QObject {
     QVERIFY(services.messages.empty());
   }
 
-  void theMenuHoldsEveryPopupAndItem() {
+  // The menu bar shows the menu table: each popup's title, then its items
+  // with their texts and commands (as data and in the object name) and the
+  // separators between them; "&Print" ends with the print preview switch,
+  // which is off at start.
+  void theMenuBarShowsTheMenuTable() {
     Fixture fixture;
-    FakeServices& services = fixture.services;
-    KVWindow window(services);
+    KVWindow window(fixture.services);
     const QList<QAction*> popups = window.menuBar()->actions();
-    QCOMPARE(popups.size(), qsizetype(ExpectedMenu().size()));
-    for (std::size_t p = 0; p < ExpectedMenu().size(); ++p) {
-      const ExpectedPopup& expected = ExpectedMenu()[p];
-      QCOMPARE(popups[p]->text(), expected.title);
-      const QList<QAction*> items = popups[p]->menu()->actions();
-      QCOMPARE(items.size(), qsizetype(expected.items.size()));
-      for (std::size_t i = 0; i < expected.items.size(); ++i) {
-        const ExpectedItem& item = expected.items[i];
-        QAction* action = items[i];
-        if (item.command == 0) {
-          QVERIFY2(action->isSeparator(), qPrintable(expected.title));
-          continue;
-        }
-        QCOMPARE(action->text(), item.text);
-        if (item.command < 0) {  // the print preview switch: checkable, off at start
-          QVERIFY(action->isCheckable());
-          QVERIFY(!action->isChecked());
-          QVERIFY(action->isEnabled());
-          continue;
-        }
-        QCOMPARE(action->data().toInt(), item.command);
-        QCOMPARE(action->objectName(), QString("command%1").arg(item.command));
-        const bool working = kWorkingCommands.contains(item.command);
-        QVERIFY2(action->isEnabled() == working, qPrintable(item.text));
+    const std::vector<MenuPopup>& table = MainMenu();
+    QCOMPARE(popups.size(), qsizetype(table.size()));
+    for (std::size_t p = 0; p < table.size(); ++p) {
+      QCOMPARE(popups[p]->text(), QString(table[p].title));
+      QList<QAction*> items = popups[p]->menu()->actions();
+      if (p == kPrintMenuPosition) {
+        QVERIFY(items.size() >= 2);
+        QAction* preview = items.takeLast();
+        QVERIFY(items.takeLast()->isSeparator());
+        QCOMPARE(preview->text(), QString(kPrintPreviewText));
+        QVERIFY(preview->isCheckable());
+        QVERIFY(!preview->isChecked());
+        QVERIFY(preview->isEnabled());
+      }
+      QCOMPARE(items.size(), qsizetype(table[p].items.size()));
+      for (qsizetype i = 0; i < items.size(); ++i) {
+        const MenuItem& item = table[p].items[static_cast<std::size_t>(i)];
+        QCOMPARE(items[i]->isSeparator(), item.IsSeparator());
+        if (item.IsSeparator()) continue;
+        QCOMPARE(items[i]->text(), QString(item.text));
+        QCOMPARE(items[i]->data().toInt(), item.command);
+        QCOMPARE(items[i]->objectName(), QString("command%1").arg(item.command));
       }
     }
-    QCOMPARE(Command(window, 2017)->shortcuts(),
+  }
+
+  // Every item runs a command that exists and is enabled (those of the
+  // window popup once there are child windows), every command is on the
+  // menu once, and "&Recent Clubs" opens its own popup.
+  void everyItemHasACommandThatExists() {
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    std::set<int> onTheMenu;
+    for (QAction* action : MenuItems(window)) {
+      if (action->isSeparator() || action->objectName() == "printPreview") continue;
+      const int command = action->data().toInt();
+      QVERIFY2(onTheMenu.insert(command).second, qPrintable(action->text()));
+      if (command == kRecentClubs) {
+        QVERIFY(action->menu() != nullptr);
+        continue;
+      }
+      QVERIFY2(FindCommand(command) != nullptr, qPrintable(action->text()));
+      QCOMPARE(action->isEnabled(), !kWindowCommands.contains(command));
+    }
+    for (const auto& [command, handler] : CommandTable())
+      QVERIFY2(onTheMenu.count(command) == 1, qPrintable(QString::number(command)));
+  }
+
+  // Each item outside the window popup does what its command does: what it
+  // shows first in a club without data. Exit and the window popup have
+  // tests of their own.
+  void everyItemRunsItsCommand() {
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction*>("printPreview")->setChecked(true);
+    std::set<int> tried;
+    for (QAction* action : MenuItems(window)) {
+      const int command = action->data().toInt();
+      if (action->isSeparator() || action->menu() != nullptr || !action->isEnabled() || command == kExit) continue;
+      if (action->objectName() == "printPreview") continue;
+      const auto sight = FirstSight().find(command);
+      QVERIFY2(sight != FirstSight().end(), qPrintable(action->text()));
+      QCOMPARE(SightOf(window, fixture.services, action), sight->second);
+      tried.insert(command);
+    }
+    QCOMPARE(tried.size(), FirstSight().size());
+  }
+
+  // The keys shown beside an item are the keys of its command; those of
+  // "Cl&ose" belong to the child windows themselves (see
+  // ctrlTabGoesToTheNextChildAndCtrlWOrCtrlF4ClosesIt). Within each popup,
+  // and among the popups, every mnemonic letter is another.
+  void theShownKeysAndMnemonicsWork() {
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    std::set<QChar> titles;
+    for (QAction* popup : window.menuBar()->actions()) {
+      QVERIFY2(titles.insert(Mnemonic(popup->text())).second, qPrintable(popup->text()));
+      std::set<QChar> letters;
+      for (QAction* action : popup->menu()->actions()) {
+        if (action->isSeparator()) continue;
+        QVERIFY2(!Mnemonic(action->text()).isNull() && letters.insert(Mnemonic(action->text())).second,
+                 qPrintable(action->text()));
+        if (action->data().toInt() == kCloseWindow) {
+          QVERIFY(action->shortcuts().isEmpty());
+          continue;
+        }
+        QCOMPARE(action->shortcuts(), ShownKeys(action->text()));
+      }
+    }
+    QCOMPARE(Command(window, kExit)->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
-    QCOMPARE(Command(window, 2040)->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(Command(window, kManual)->shortcut(), QKeySequence(Qt::Key_F1));
   }
 
   void theWindowCommandsWorkOnlyWithChildWindows() {
@@ -207,12 +333,12 @@ class MainWindowTest : public QObject {
     first->move(10, 10);
     second->move(10, 10);
 
-    Command(window, 24336)->trigger();
+    Command(window, kTile)->trigger();
     QVERIFY(!first->geometry().intersects(second->geometry()));
     const QRect space = window.MdiArea()->viewport()->rect();
     QCOMPARE(first->geometry().united(second->geometry()), space);
 
-    Command(window, 24337)->trigger();
+    Command(window, kCascade)->trigger();
     QVERIFY(first->geometry().intersects(second->geometry()));
     QCOMPARE(first->pos(), QPoint(0, 0));
     QVERIFY(second->x() > first->x() && second->y() > first->y());
@@ -239,14 +365,14 @@ class MainWindowTest : public QObject {
     second->showMaximized();
     const QRect space = window.MdiArea()->viewport()->rect();
 
-    Command(window, 24336)->trigger();
+    Command(window, kTile)->trigger();
     QVERIFY(!second->isMaximized());
     QCOMPARE(icon->geometry().bottom(), space.bottom());
     QVERIFY(!first->geometry().intersects(icon->geometry()));
     QVERIFY(!second->geometry().intersects(icon->geometry()));
     QCOMPARE(first->geometry().united(second->geometry()), space.adjusted(0, 0, 0, -icon->height()));
 
-    Command(window, 24337)->trigger();
+    Command(window, kCascade)->trigger();
     QVERIFY(!first->geometry().intersects(icon->geometry()));
     QVERIFY(!second->geometry().intersects(icon->geometry()));
     QVERIFY(icon->isMinimized());
@@ -262,7 +388,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<QMdiSubWindow*> children;
     for (int i = 0; i < 20; ++i) children << AddChild(window, QString("Child %1").arg(i));
-    Command(window, 24337)->trigger();
+    Command(window, kCascade)->trigger();
     const QRect space = window.MdiArea()->viewport()->rect();
     int atTheTop = 0;
     for (QMdiSubWindow* child : children) {
@@ -287,7 +413,7 @@ class MainWindowTest : public QObject {
     first->move(150, 40);
     second->move(300, 100);
 
-    Command(window, 24335)->trigger();
+    Command(window, kArrangeIcons)->trigger();
     const int bottom = window.MdiArea()->viewport()->height();
     QCOMPARE(first->geometry().bottom() + 1, bottom);
     QCOMPARE(first->x(), 0);
@@ -303,7 +429,7 @@ class MainWindowTest : public QObject {
     window.show();
     AddChild(window, "First");
     AddChild(window, "Second");
-    Command(window, 24338)->trigger();
+    Command(window, kCloseAll)->trigger();
     QTRY_VERIFY(window.MdiArea()->subWindowList().isEmpty());
   }
 
@@ -378,7 +504,7 @@ class MainWindowTest : public QObject {
     if (byKey)
       QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
     else
-      Command(window, 2017)->trigger();
+      Command(window, kExit)->trigger();
     QVERIFY(!window.isVisible());
   }
 
@@ -412,7 +538,23 @@ class MainWindowTest : public QObject {
     QVERIFY(area->activeSubWindow() != nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
     QTRY_COMPARE(area->subWindowList().size(), 1);
-    QCOMPARE(Command(window, 2029)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    QCOMPARE(Command(window, kNextWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  }
+
+  // From the window popup, "&Next" activates the next child window and
+  // "Cl&ose" closes the active one.
+  void nextAndCloseWorkFromTheMenu() {
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMdiSubWindow* first = AddChild(window, "First");
+    QMdiSubWindow* second = AddChild(window, "Second");
+    window.MdiArea()->setActiveSubWindow(first);
+    Command(window, kNextWindow)->trigger();
+    QCOMPARE(window.MdiArea()->activeSubWindow(), second);
+    Command(window, kCloseWindow)->trigger();
+    QTRY_COMPARE(window.MdiArea()->subWindowList(), QList<QMdiSubWindow*>{first});
   }
 
   void exitAsksTheChildWindowsFirst() {
@@ -428,40 +570,12 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(window.MdiArea()->subWindowList().size(), 1);
   }
 
-  // Each command of the "&Data" menu that exists opens its own dialog.
-  void theDataCommandsOpenTheirDialogs_data() {
-    QTest::addColumn<int>("command");
-    QTest::addColumn<QString>("dialog");
-    QTest::newRow("New Player") << 2000 << "kelvaro::PlayerDialog";
-    QTest::newRow("Edit Player") << 2001 << "kelvaro::PlayerBrowserDialog";
-    QTest::newRow("New Competition Day") << 2002 << "kelvaro::CompDayDialog";
-    QTest::newRow("Edit Competition Day") << 2003 << "kelvaro::CompDayBrowserDialog";
-    QTest::newRow("New Game") << 2005 << "kelvaro::GameDialog";
-    QTest::newRow("Display Games") << 2018 << "kelvaro::SelectDialog";
-  }
-  void theDataCommandsOpenTheirDialogs() {
-    QFETCH(int, command);
-    QFETCH(QString, dialog);
-    Fixture fixture;
-    KVWindow window(fixture.services);
-    window.show();
-    QString opened;
-    QTimer::singleShot(0, [&opened] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) return;
-      opened = modal->metaObject()->className();
-      static_cast<QDialog*>(modal)->reject();
-    });
-    Command(window, command)->trigger();
-    QCOMPARE(opened, dialog);
-  }
-
   void aboutShowsTheProductAndClosesWithOk() {
     Fixture fixture;
     FakeServices& services = fixture.services;
     KVWindow window(services);
     window.show();
-    Command(window, 2020)->trigger();
+    Command(window, kAbout)->trigger();
     auto* about = window.findChild<AboutDialog*>();
     QVERIFY(about != nullptr);
     QVERIFY(about->isVisible());

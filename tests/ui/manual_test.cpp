@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include "app/about_dialog.h"
+#include "app/command_number.h"
 #include "app/main_window.h"
 #include "app/manual_sections.h"
 #include "app/manual_window.h"
@@ -116,7 +117,7 @@ class ManualTest : public QObject {
     Fixture fixture;
     KVWindow window(fixture.services);
     window.show();
-    window.findChild<QAction*>("command2040")->trigger();
+    testing::CommandAction(window, kManual)->trigger();
     auto* manual = window.findChild<ManualWindow*>();
     QVERIFY(manual != nullptr);
     QVERIFY(manual->isVisible());
@@ -125,7 +126,7 @@ class ManualTest : public QObject {
     QCOMPARE(manual->Browser()->source(), QUrl("qrc:/manual/index.html"));
     QVERIFY(manual->Browser()->toPlainText().contains("Setting up"));
     // Again: the same window.
-    window.findChild<QAction*>("command2040")->trigger();
+    testing::CommandAction(window, kManual)->trigger();
     QCOMPARE(window.findChildren<ManualWindow*>().size(), 1);
 
     // A link within the manual, and back again.
@@ -144,7 +145,7 @@ class ManualTest : public QObject {
     chart->setObjectName("CompareWindow");
     window.MdiArea()->addSubWindow(chart)->show();
     window.MdiArea()->setActiveSubWindow(window.MdiArea()->subWindowList().front());
-    window.RunCommand(2040);
+    window.RunCommand(kManual);
     QCOMPARE(window.findChild<ManualWindow*>()->Browser()->source().fragment(), QString("comparison"));
   }
 
@@ -152,7 +153,7 @@ class ManualTest : public QObject {
     Fixture fixture;
     KVWindow window(fixture.services);
     window.show();
-    window.findChild<QAction*>("command2041")->trigger();
+    testing::CommandAction(window, kHelpAbout)->trigger();
     QVERIFY(window.findChild<AboutDialog*>() != nullptr);
   }
 
@@ -162,9 +163,9 @@ class ManualTest : public QObject {
   void f1InADialogOpensItsSection_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("section");
-    QTest::newRow("New Player") << 2000 << "players";
-    QTest::newRow("New Game") << 2005 << "entering-games";
-    QTest::newRow("Page Format") << 2011 << "printer";
+    QTest::newRow("New Player") << int(kNewPlayer) << "players";
+    QTest::newRow("New Game") << int(kNewGame) << "entering-games";
+    QTest::newRow("Page Format") << int(kPageFormat) << "printer";
   }
   void f1InADialogOpensItsSection() {
     QFETCH(int, command);
@@ -197,11 +198,11 @@ class ManualTest : public QObject {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("explained");
-    QTest::newRow("HCP in the game") << 2005 << "hcpLabel" << "third ball of frame 10";
-    QTest::newRow("the HCP cell") << 2005 << "cell251" << "not a handicap";
-    QTest::newRow("HCP 's in the statistics") << 2007 << "hcpsLabel" << "third ball in frame 10";
-    QTest::newRow("RNr in Edit Game") << 2006 << "roundLabel" << "round number";
-    QTest::newRow("RNr in Show Games") << 2009 << "roundLabel" << "round number";
+    QTest::newRow("HCP in the game") << int(kNewGame) << "hcpLabel" << "third ball of frame 10";
+    QTest::newRow("the HCP cell") << int(kNewGame) << "cell251" << "not a handicap";
+    QTest::newRow("HCP 's in the statistics") << int(kPlayerStatistics) << "hcpsLabel" << "third ball in frame 10";
+    QTest::newRow("RNr in Edit Game") << int(kEditGames) << "roundLabel" << "round number";
+    QTest::newRow("RNr in Show Games") << int(kShowGames) << "roundLabel" << "round number";
   }
   void misreadLabelsExplainThemselves() {
     QFETCH(int, command);
