@@ -45,6 +45,21 @@ TEST(CompDayTable, AddReadAndNumbers) {
   EXPECT_EQ(days.CompDayDate("95030001"), "") << "a deleted day has no date";
 }
 
+// A number finds its own day only: not a day whose number it begins, nor
+// one whose number begins it (a short number from another program's table).
+TEST(CompDayTable, ANumberIsNeverTakenForAPrefix) {
+  TempDir dir;
+  CompDayTable days;
+  days.OpenForWrite();
+  days.AppendRecord(StoredDay("95030001", "19950305"));
+  days.AppendRecord(StoredDay("9503000", "19950312"));
+  days.Close();
+  EXPECT_EQ(days.CompDayDate("9503000"), "12.03.1995");
+  EXPECT_EQ(days.CompDayDate("950300"), "");
+  EXPECT_EQ(days.CompDayDate("95030001"), "05.03.1995");
+  EXPECT_EQ(days.CompDayText("950300", CompDayTable::kFacilityText), "");
+}
+
 TEST(CompDayTable, DateCacheHoldsTheLastTwentyOneLookups) {
   TempDir dir;
   CompDayTable days;

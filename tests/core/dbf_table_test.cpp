@@ -153,6 +153,10 @@ TEST(DbfTable, Searches) {
   } firsts[] = {
       {"Name", "Anna", true, 3}, {"Name", "", true, 1},      {"Name", "anna", true, 2}, {"Name", "ANNA", false, 0},
       {"Name", "Anna ", false, 0}, {"Name", "Bo", true, 4},  {"Nr", "5", true, 4},      {"Nope", "Anna", false, 0},
+      // A value matches a whole text: neither a prefix of a stored text nor
+      // a value that a stored text is a prefix of.
+      {"Name", "Ann", false, 0},   {"Name", "A", false, 0},   {"Name", "B", false, 0},   {"Name", "Bob", false, 0},
+      {"Name", "Annab", false, 0},
   };
   for (const auto& c : firsts) {
     index = 9;
@@ -176,6 +180,8 @@ TEST(DbfTable, Searches) {
   std::vector<std::int32_t> hits;
   for (index = 0; table.FindNext("Name", "Anna", index); ++index) hits.push_back(index);
   EXPECT_EQ(hits, std::vector<std::int32_t>{3});
+  index = 0;
+  EXPECT_FALSE(table.FindNext("Name", "An", index));
   table.Close();
 }
 
@@ -249,6 +255,7 @@ TEST(DbfTable, RecordsPastTheCacheComeFromTheFile) {
   EXPECT_TRUE(table.FindFirst("Name", "moved", index));
   EXPECT_EQ(index, 16001);
   EXPECT_FALSE(table.FindFirst("Name", "n16002", index));
+  EXPECT_FALSE(table.FindFirst("Name", "move", index)) << "a prefix of a text past the cache";
   std::vector<std::int32_t> hits, expected;
   for (index = 0; table.FindNext("Nr", "3", index); ++index) hits.push_back(index);
   for (std::int32_t i = 0; i < count; ++i) {

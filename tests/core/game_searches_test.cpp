@@ -115,6 +115,21 @@ TEST(WalkGames, VisitsTheActiveGamesOfEachKindInRecordOrder) {
   EXPECT_FALSE(league.days.IsOpen());
 }
 
+// A number is looked up as a whole: "g1" is not "g12", "p1" is not "p12".
+TEST(WalkGames, ANumberIsNeverTakenForAPrefix) {
+  League league;
+  AddDay(league.days, "95030001", "05.03.1995");
+  league.Add("g12", 100, "95030001", "p12");
+  league.Add("g1", 100, "95030001", "p1");
+
+  using Kind = GameWalk::Kind;
+  using Visits = std::vector<std::string>;
+  EXPECT_EQ(league.Visited({Kind::GameNumber, {}, "g1"}), Visits{"g1@05.03.1995"});
+  EXPECT_EQ(league.Visited({Kind::GameNumber, {}, "g"}), Visits{});
+  EXPECT_EQ(league.Visited({Kind::Field, "Player Nr", "p1"}), Visits{"g1@05.03.1995"});
+  EXPECT_EQ(league.Visited({Kind::Field, "CDay Nr", "9503000"}), Visits{});
+}
+
 // The list shows round 3 as "03": typing that, or " 3", finds it, in the
 // game browser (dialog 1009) and in the game list (dialog 1014).
 TEST(GameSearch, ARoundTypedWithALeadingZeroOrBlankFindsItsRound) {

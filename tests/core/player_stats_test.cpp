@@ -178,6 +178,14 @@ TEST(CollectPlayerStats, SumsThePlayersActiveGamesAndReportsProgress) {
   EXPECT_EQ(CollectPlayerStats(games, "94030002"), expected) << "without a progress callback";
 }
 
+TEST(CollectPlayerStats, CountsNoGamesOfAPlayerWhoseNumberItBegins) {
+  TempDir dir;
+  GameTable games;
+  AppendGame(games, GameOf(Frames("81", 10), "94030017"));
+  EXPECT_EQ(CollectPlayerStats(games, "9403001"), PlayerStats{});
+  EXPECT_EQ(CollectPlayerStats(games, "94030017").games, 1);
+}
+
 TEST(CollectPlayerStats, PlayerWithoutGamesGivesTheStartRecord) {
   TempDir dir;
   GameTable games;
