@@ -17,14 +17,14 @@ CompDayDialog::CompDayDialog(Services& services, QWidget* parent)
 
 CompDayDialog::~CompDayDialog() = default;
 
-void CompDayDialog::setEntry(const CompDayEntry& entry) {
+void CompDayDialog::SetEntry(const CompDayEntry& entry) {
   ui_->number->setText(FromAnsi(entry.number));
   ui_->date->setText(FromAnsi(entry.date));
   ui_->facility->setText(FromAnsi(entry.facility));
   ui_->lane->setText(FromAnsi(entry.lane));
 }
 
-CompDayEntry CompDayDialog::entry() const {
+CompDayEntry CompDayDialog::Entry() const {
   return CompDayEntry{ToAnsi(ui_->number->text()), ToAnsi(ui_->date->text()), ToAnsi(ui_->facility->text()),
                       ToAnsi(ui_->lane->text())};
 }

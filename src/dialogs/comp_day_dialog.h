@@ -23,9 +23,9 @@ class CompDayDialog : public QDialog {
   explicit CompDayDialog(Services& services, QWidget* parent = nullptr);
   ~CompDayDialog() override;
 
-  void setEntry(const CompDayEntry& entry);
+  void SetEntry(const CompDayEntry& entry);
   // The entry with the texts as accepted (the date rewritten).
-  CompDayEntry entry() const;
+  CompDayEntry Entry() const;
 
   void accept() override;
 

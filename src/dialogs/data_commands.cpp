@@ -38,8 +38,8 @@ void NewPlayerCommand(CommandContext& context, DialogRunner& runner) {
   if (!number) return;
   entry.number = *number;
   PlayerDialog dialog(context.services, context.parent);
-  dialog.setEntry(entry);
-  if (runner.Run(dialog) == QDialog::Accepted) context.players.AddPlayer(dialog.entry());
+  dialog.SetEntry(entry);
+  if (runner.Run(dialog) == QDialog::Accepted) context.players.AddPlayer(dialog.Entry());
 }
 
 void EditPlayerCommand(CommandContext& context, DialogRunner& runner) {
@@ -51,8 +51,8 @@ void NewCompDayCommand(CommandContext& context, DialogRunner& runner) {
   const auto number = NewNumber(context, [&] { return context.compDays.NewCompDayNumber(); });
   if (!number) return;
   CompDayDialog dialog(context.services, context.parent);
-  dialog.setEntry(CompDayEntry{*number, TodayText(), {}, {}});
-  if (runner.Run(dialog) == QDialog::Accepted) context.compDays.AddCompDay(dialog.entry());
+  dialog.SetEntry(CompDayEntry{*number, TodayText(), {}, {}});
+  if (runner.Run(dialog) == QDialog::Accepted) context.compDays.AddCompDay(dialog.Entry());
 }
 
 void EditCompDayCommand(CommandContext& context, DialogRunner& runner) {
@@ -75,7 +75,7 @@ void NewGameCommand(CommandContext& context, DialogRunner& runner) {
   const std::optional<GameEntry> first = nextEntry({}, {});
   if (!first) return;
   GameDialog dialog(context.players, context.compDays, context.services, runner, context.parent);
-  dialog.setEntry(*first);
+  dialog.SetEntry(*first);
   dialog.SetNextGame([&](const GameEntry& accepted) {
     const GameRecord game = GameRecord::FromEntry(accepted);
     context.games.OpenForWrite();

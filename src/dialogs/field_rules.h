@@ -29,7 +29,7 @@ struct DateRewrite {
   std::string text;
   std::string reason;
 
-  bool valid() const { return reason.empty(); }
+  bool Valid() const { return reason.empty(); }
 };
 
 // Day and month are the parts before the first and the second dot: each an

@@ -156,9 +156,9 @@ void GameBrowserDialog::EditSelected() {
     if (!games.FindFirst("Game Nr", LineNumber(line), index) || !games.ReadGame(index, stored, deleted)) return;
   }
   GameDialog dialog(context_.players, context_.compDays, context_.services, runner_, this);
-  dialog.setEntry(EntryOf(stored));
+  dialog.SetEntry(EntryOf(stored));
   if (runner_.Run(dialog) != QDialog::Accepted) return;
-  const GameEntry entry = dialog.entry();
+  const GameEntry entry = dialog.Entry();
   const GameRecord changed = GameRecord::FromEntry(entry);
   games.OpenForWrite();
   games.UpdateRecord(index, changed.RecordOf());

@@ -85,7 +85,7 @@ GameDialog::GameDialog(PlayerTable& players, CompDayTable& compDays, Services& s
 
 GameDialog::~GameDialog() = default;
 
-void GameDialog::setEntry(const GameEntry& entry) {
+void GameDialog::SetEntry(const GameEntry& entry) {
   ui_->gameNumber->setText(FromAnsi(entry.Text(GameEntry::kGameNumber)));
   ui_->round->setText(FromAnsi(entry.Text(GameEntry::kRound)));
   ui_->compDayNumber->setText(FromAnsi(entry.Text(GameEntry::kCompDayNumber)));
@@ -104,7 +104,7 @@ void GameDialog::setEntry(const GameEntry& entry) {
   (dayAndRoundGiven ? static_cast<QWidget*>(ui_->playerNumber) : ui_->compButton)->setFocus(Qt::OtherFocusReason);
 }
 
-GameEntry GameDialog::entry() const {
+GameEntry GameDialog::Entry() const {
   GameEntry entry;
   entry.SetText(GameEntry::kGameNumber, ToAnsi(ui_->gameNumber->text()));
   entry.SetText(GameEntry::kRound, ToAnsi(ui_->round->text()));
@@ -200,7 +200,7 @@ void GameDialog::accept() {
   }
   cells_->MarkFrames(frames);
 
-  const GameRecord game = GameRecord::FromEntry(entry());
+  const GameRecord game = GameRecord::FromEntry(Entry());
   if (game.ScoreValue() != TextToInt(ToAnsi(ui_->score->text()))) {
     ui_->score->setText(FromAnsi(GroupedNumber(game.ScoreValue())));
     return;
@@ -215,8 +215,8 @@ void GameDialog::accept() {
     return;
   }
   if (nextGame_) {
-    if (const std::optional<GameEntry> next = nextGame_(entry())) {
-      setEntry(*next);
+    if (const std::optional<GameEntry> next = nextGame_(Entry())) {
+      SetEntry(*next);
       return;
     }
   }

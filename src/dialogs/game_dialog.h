@@ -35,8 +35,8 @@ class GameDialog : public QDialog {
   // Shows the entry and looks up its player and its day. The focus starts
   // on "&Comp.", or on the player number when the day and the round are
   // given already.
-  void setEntry(const GameEntry& entry);
-  GameEntry entry() const;
+  void SetEntry(const GameEntry& entry);
+  GameEntry Entry() const;
 
   // Whether frame 1..10 is marked as refused by the last Ok.
   bool IsFrameMarked(int frame) const;

@@ -105,9 +105,9 @@ void PlayerBrowserDialog::EditSelected() {
   const int row = SelectedRow();
   if (row < 0) return;
   PlayerDialog dialog(services_, this);
-  dialog.setEntry(players_.EntryAt(static_cast<std::size_t>(row)));
+  dialog.SetEntry(players_.EntryAt(static_cast<std::size_t>(row)));
   if (runner_.Run(dialog) != QDialog::Accepted) return;
-  players_.UpdatePlayer(static_cast<std::size_t>(row), dialog.entry());
+  players_.UpdatePlayer(static_cast<std::size_t>(row), dialog.Entry());
   FillList();
   ShowCurrent();
 }

@@ -13,12 +13,12 @@ PlayerDialog::PlayerDialog(Services& services, QWidget* parent)
   ui_->refusals->Watch(services);
   connect(ui_->ok, &QPushButton::clicked, this, &PlayerDialog::accept);
   connect(ui_->cancel, &QPushButton::clicked, this, &PlayerDialog::reject);
-  setEntry(entry_);
+  SetEntry(entry_);
 }
 
 PlayerDialog::~PlayerDialog() = default;
 
-void PlayerDialog::setEntry(const PlayerEntry& entry) {
+void PlayerDialog::SetEntry(const PlayerEntry& entry) {
   entry_ = entry;
   ui_->number->setText(FromAnsi(entry.number));
   ui_->name->setText(FromAnsi(entry.name));
@@ -29,7 +29,7 @@ void PlayerDialog::setEntry(const PlayerEntry& entry) {
   ui_->female->setChecked(entry.male != 1);
 }
 
-PlayerEntry PlayerDialog::entry() const {
+PlayerEntry PlayerDialog::Entry() const {
   PlayerEntry entry = entry_;
   entry.name = ToAnsi(ui_->name->text());
   entry.firstname = ToAnsi(ui_->firstname->text());

@@ -23,9 +23,9 @@ class PlayerDialog : public QDialog {
   explicit PlayerDialog(Services& services, QWidget* parent = nullptr);
   ~PlayerDialog() override;
 
-  void setEntry(const PlayerEntry& entry);
+  void SetEntry(const PlayerEntry& entry);
   // The entry with the texts as accepted (the date rewritten) and the gender chosen.
-  PlayerEntry entry() const;
+  PlayerEntry Entry() const;
 
   void accept() override;
 

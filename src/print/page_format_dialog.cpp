@@ -16,7 +16,7 @@ PageFormatDialog::PageFormatDialog(Services& services, QWidget* parent)
 
 PageFormatDialog::~PageFormatDialog() = default;
 
-void PageFormatDialog::setFormat(const PageFormat& format) {
+void PageFormatDialog::SetFormat(const PageFormat& format) {
   ui_->up->ShowValue(format.up);
   ui_->down->ShowValue(format.down);
   ui_->left->ShowValue(format.left);
@@ -24,7 +24,7 @@ void PageFormatDialog::setFormat(const PageFormat& format) {
   ui_->length->ShowValue(format.length);
 }
 
-PageFormat PageFormatDialog::format() const {
+PageFormat PageFormatDialog::Format() const {
   return PageFormat{ui_->up->Value(), ui_->down->Value(), ui_->left->Value(), ui_->width->Value(),
                     ui_->length->Value()};
 }

@@ -24,10 +24,10 @@ class PageFormatDialog : public QDialog {
   explicit PageFormatDialog(Services& services, QWidget* parent = nullptr);
   ~PageFormatDialog() override;
 
-  void setFormat(const PageFormat& format);
+  void SetFormat(const PageFormat& format);
   // The edited fields read back as whole numbers (TextToInt), the others
   // as they were set.
-  PageFormat format() const;
+  PageFormat Format() const;
 
   void accept() override;
 

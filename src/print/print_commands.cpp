@@ -19,8 +19,8 @@ void SelectPrinterCommand(CommandContext& context, DialogRunner& runner) {
 
 void PageFormatCommand(CommandContext& context, DialogRunner& runner) {
   PageFormatDialog dialog(context.services, context.parent);
-  dialog.setFormat(PageFormatOf(context.settings));
-  if (runner.Run(dialog) == QDialog::Accepted) SetPageFormat(context.settings, dialog.format());
+  dialog.SetFormat(PageFormatOf(context.settings));
+  if (runner.Run(dialog) == QDialog::Accepted) SetPageFormat(context.settings, dialog.Format());
 }
 
 }  // namespace kelvaro

@@ -59,9 +59,9 @@ void Tell(CommandContext& context, const QString& text, const char* caption, Ser
 
 void PublishWebsiteCommand(CommandContext& context, DialogRunner& runner) {
   PublishDialog dialog(context.services, context.parent);
-  dialog.setChoices(Defaults(LoadPublishSettings()));
+  dialog.SetChoices(Defaults(LoadPublishSettings()));
   if (runner.Run(dialog) != QDialog::Accepted) return;
-  const PublishSettings chosen = dialog.choices();
+  const PublishSettings chosen = dialog.Choices();
   SavePublishSettings(chosen);
 
   const QString folder = QDir::current().absoluteFilePath(chosen.folder);

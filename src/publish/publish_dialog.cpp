@@ -18,18 +18,18 @@ PublishDialog::PublishDialog(Services& services, QWidget* parent)
 
 PublishDialog::~PublishDialog() = default;
 
-void PublishDialog::setChoices(const PublishSettings& choices) {
+void PublishDialog::SetChoices(const PublishSettings& choices) {
   ui_->folder->setText(choices.folder);
   ui_->title->setText(choices.title);
   ui_->allDays->setChecked(choices.allDays);
 }
 
-PublishSettings PublishDialog::choices() const {
+PublishSettings PublishDialog::Choices() const {
   return {ui_->folder->text().trimmed(), ui_->title->text().trimmed(), ui_->allDays->isChecked()};
 }
 
 void PublishDialog::accept() {
-  const PublishSettings chosen = choices();
+  const PublishSettings chosen = Choices();
   if (chosen.folder.isEmpty() || chosen.title.isEmpty() || !std::all_of(chosen.title.begin(), chosen.title.end(), IsStorable)) {
     services_.Beep();
     (chosen.folder.isEmpty() ? ui_->folder : ui_->title)->setFocus();

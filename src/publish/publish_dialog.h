@@ -24,8 +24,8 @@ class PublishDialog : public QDialog {
   explicit PublishDialog(Services& services, QWidget* parent = nullptr);
   ~PublishDialog() override;
 
-  void setChoices(const PublishSettings& choices);
-  PublishSettings choices() const;
+  void SetChoices(const PublishSettings& choices);
+  PublishSettings Choices() const;
 
   void accept() override;
 

@@ -19,7 +19,7 @@ void ExpectRewrite(const DateCase& c, const CalendarDate& today, DateKind kind) 
   const DateRewrite result = RewriteDate(c.typed, today, kind);
   EXPECT_EQ(result.text, c.rewritten) << "typed: " << c.typed;
   EXPECT_EQ(result.reason, c.reason) << "typed: " << c.typed;
-  EXPECT_EQ(result.valid(), std::string_view(c.reason).empty());
+  EXPECT_EQ(result.Valid(), std::string_view(c.reason).empty());
 }
 
 class RewriteDateTest : public ::testing::TestWithParam<DateCase> {};

@@ -77,7 +77,7 @@ class PrintDialogsTest : public QObject {
     using namespace page_format_dialog;
     FakeServices services;
     PageFormatDialog dialog(services);
-    dialog.setFormat(PageFormat{100, 200, 200, 2100, 2950});
+    dialog.SetFormat(PageFormat{100, 200, 200, 2100, 2950});
     QCOMPARE(dialog.windowTitle(), QString("Pageformat"));
     QCOMPARE(TabOrder(&dialog, kUp), (std::vector<int>{kUp, kDown, kLeft, kWidth, kLength, kOk, kCancel}));
     const QStringList expected{"100", "200", "200", "2100", "2950"};

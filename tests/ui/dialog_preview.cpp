@@ -127,14 +127,14 @@ int main(int argc, char** argv) {
     auto player = std::make_unique<PlayerDialog>(services);
     PlayerEntry entry = players.EntryAt(0);
     entry.born = "31.2.1980";
-    player->setEntry(entry);
+    player->SetEntry(entry);
     QTimer::singleShot(0, player.get(), [d = player.get()] { d->accept(); });  // refuses the date, says why
     dialog = std::move(player);
   } else if (std::strcmp(which, "players") == 0) {
     dialog = std::make_unique<PlayerBrowserDialog>(players, games, services, ModalRunner());
   } else if (std::strcmp(which, "compday") == 0) {
     auto day = std::make_unique<CompDayDialog>(services);
-    day->setEntry({"94030004", "26.03.1994", "", ""});
+    day->SetEntry({"94030004", "26.03.1994", "", ""});
     dialog = std::move(day);
   } else if (std::strcmp(which, "compdays") == 0) {
     compDays.OpenForWrite();
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     dialog = std::make_unique<SelectPrinterDialog>(QStringList{"PDF", "Office", "Color Laser"});
   } else if (std::strcmp(which, "pageformat") == 0) {
     auto format = std::make_unique<PageFormatDialog>(services);
-    format->setFormat(PageFormat{});
+    format->SetFormat(PageFormat{});
     dialog = std::move(format);
   } else if (std::strcmp(which, "printprogress") == 0) {
     auto progress = std::make_unique<PrintProgressDialog>(nullptr);
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     SearchAndChoose(dialog.get(), game_list_dialog::kList);
   } else {
     auto game = std::make_unique<GameDialog>(players, compDays, services, ModalRunner());
-    game->setEntry(SampleGame());
+    game->SetEntry(SampleGame());
     QTimer::singleShot(0, game.get(), [d = game.get()] {
       d->accept();  // shows the score
       d->accept();  // refuses frame 4, says why

@@ -86,7 +86,7 @@ class DialogSizesTest : public QObject {
     row("About", [](SizesFixture&) { return std::make_unique<AboutDialog>(); });
     row("Player", [](SizesFixture& f) {
       auto dialog = std::make_unique<PlayerDialog>(f.services);
-      dialog->setEntry(f.players.EntryAt(0));
+      dialog->SetEntry(f.players.EntryAt(0));
       return dialog;
     });
     row("Edit Player", [](SizesFixture& f) {
@@ -94,7 +94,7 @@ class DialogSizesTest : public QObject {
     });
     row("Competition Day", [](SizesFixture& f) {
       auto dialog = std::make_unique<CompDayDialog>(f.services);
-      dialog->setEntry({"94030002", "20.03.1994", "Bowlingcenter am alten Stadtpark", "11-12"});
+      dialog->SetEntry({"94030002", "20.03.1994", "Bowlingcenter am alten Stadtpark", "11-12"});
       return dialog;
     });
     row("Edit Competition Day", [](SizesFixture& f) {
@@ -102,7 +102,7 @@ class DialogSizesTest : public QObject {
     });
     row("Game", [](SizesFixture& f) {
       auto dialog = std::make_unique<GameDialog>(f.players, f.compDays, f.services, f.runner);
-      dialog->setEntry(FullGame());
+      dialog->SetEntry(FullGame());
       return dialog;
     });
     row("Search for Competition Day", [](SizesFixture& f) {

@@ -40,7 +40,7 @@ struct GameFixture : CommandFixture {
   // The game dialog, open and active, showing the entry.
   std::unique_ptr<GameDialog> Open(const GameEntry& entry = GameEntry()) {
     auto dialog = std::make_unique<GameDialog>(players, compDays, services, runner);
-    dialog->setEntry(entry);
+    dialog->SetEntry(entry);
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog.get())) qFatal("the game dialog did not become active");
     return dialog;
@@ -151,7 +151,7 @@ class GameDialogTest : public QObject {
     Click(dialog.get(), kOk);
     Click(dialog.get(), kOk);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(dialog->entry().Text(GameEntry::kCompDayNumber), std::string("12345678"));
+    QCOMPARE(dialog->Entry().Text(GameEntry::kCompDayNumber), std::string("12345678"));
   }
 
   void aTypedBallReplacesTheCellAndMovesOn() {
@@ -259,7 +259,7 @@ class GameDialogTest : public QObject {
     }
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(f.services.beeps, 0);
-    QCOMPARE(dialog->entry().Text(GameEntry::kRound), stored.toStdString());
+    QCOMPARE(dialog->Entry().Text(GameEntry::kRound), stored.toStdString());
   }
 
   // A stored game whose round is no number (an old installation took any
@@ -275,7 +275,7 @@ class GameDialogTest : public QObject {
     Type(dialog.get(), game_dialog::kRound, QStringLiteral("2"));
     Click(dialog.get(), kOk);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(dialog->entry().Text(GameEntry::kRound), std::string("2"));
+    QCOMPARE(dialog->Entry().Text(GameEntry::kRound), std::string("2"));
   }
 
   // A game of gutter balls scores 0, which an empty score already shows.
@@ -528,7 +528,7 @@ class GameDialogTest : public QObject {
     QCOMPARE(Text(dialog.get(), game_dialog::kName), QStringLiteral("Cerny"));
     PressKey(Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(dialog->entry().Text(GameEntry::kPlayerNumber), std::string("94040117"));
+    QCOMPARE(dialog->Entry().Text(GameEntry::kPlayerNumber), std::string("94040117"));
   }
 
   void twelveStrikesTypedScore300() {
@@ -671,7 +671,7 @@ class GameDialogTest : public QObject {
       Click(&search, kCancel);
     });
     GameDialog dialog(f.players, f.compDays, f.services, f.runner);
-    dialog.setEntry(MakeEntry("94030001", "1", "17"));
+    dialog.SetEntry(MakeEntry("94030001", "1", "17"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(Text(&dialog, game_dialog::kPlayerNumber), QStringLiteral("17"));

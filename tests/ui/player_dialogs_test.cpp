@@ -148,7 +148,7 @@ class PlayerDialogsTest : public QObject {
     Click(&dialog, kOk);
     QCOMPARE(services.beeps, 2);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.entry().born, std::string("03.04.1960"));
+    QCOMPARE(dialog.Entry().born, std::string("03.04.1960"));
   }
 
   // On 24.12.2026 a two-digit year is the latest such date not after
