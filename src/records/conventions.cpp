@@ -12,8 +12,9 @@
 namespace kelvaro {
 namespace {
 
-// Characters from..from+count-1 (1-based, as the date forms are described),
-// as far as the text has them.
+// The `count` characters from position `from` on, counted from 1 (so that
+// Chars(date, 4, 2) is the month of "DD.MM.YYYY"), as far as the text has
+// them.
 std::string_view Chars(std::string_view text, std::size_t from, std::size_t count) {
   if (from > text.size()) return {};
   return text.substr(from - 1, count);
