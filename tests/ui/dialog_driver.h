@@ -82,6 +82,20 @@ inline QStringList Lines(const QWidget* dialog, int listId) {
   return lines;
 }
 
+// Clicks line `row` of a list, with the modifier keys held, as a user picks it.
+inline void ClickLine(const QWidget* dialog, int listId, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  auto* list = Control<QListWidget>(dialog, listId);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+}
+
+// Clicks line `row` of a list twice in a row, as a user chooses it.
+inline void DoubleClickLine(const QWidget* dialog, int listId, int row) {
+  auto* list = Control<QListWidget>(dialog, listId);
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 inline QList<int> SelectedRows(const QWidget* dialog, int listId) {
   auto* list = Control<QListWidget>(dialog, listId);
   QList<int> rows;

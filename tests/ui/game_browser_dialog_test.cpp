@@ -111,10 +111,8 @@ int RowOf(const QWidget* dialog, const QString& gameNumber) {
   return static_cast<int>(numbers.indexOf(gameNumber));
 }
 
-void ClickLine(const QWidget* dialog, int row) {
-  auto* list = Control<QListWidget>(dialog, game_browser_dialog::kList);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
+// Clicks line `row` of the list of games.
+void ClickLine(const QWidget* dialog, int row) { testing::ClickLine(dialog, game_browser_dialog::kList, row); }
 
 // Searches by day 94030001 and selects the line of the game.
 void ShowDayAndSelect(QWidget* dialog, const QString& gameNumber) {

@@ -112,10 +112,8 @@ void Search(QWidget* dialog, const ListCriteria& criteria) {
   Click(dialog, kSearchButton);
 }
 
-void ClickLine(const QWidget* dialog, int row) {
-  auto* list = Control<QListWidget>(dialog, game_list_dialog::kList);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
+// Clicks line `row` of the list of games.
+void ClickLine(const QWidget* dialog, int row) { testing::ClickLine(dialog, game_list_dialog::kList, row); }
 
 // The balls shown for frames 1 to 10: first and second ball of each, the
 // third ball of frame 10 last.

@@ -19,11 +19,6 @@ using namespace testing;
 
 namespace {
 
-void ClickLine(QDialog& dialog, int listId, int row) {
-  auto* list = Control<QListWidget>(&dialog, listId);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
 // The twelve result rows: date and points of each.
 QStringList ResultRows(const QDialog& dialog) {
   QStringList rows;
@@ -168,9 +163,9 @@ class RankingDialogsTest : public QObject {
   void choosingAPlayerShowsTheDayResults() {
     RankingFixture f;
     f.runner.Then([](QDialog& dialog) {
-      ClickLine(dialog, ranking_dialog::kList, 1);
+      ClickLine(&dialog, ranking_dialog::kList, 1);
       QCOMPARE(ResultRows(dialog), (QStringList{"19.03.|80.0", "12.03.|50.0"} + EmptyRows(2)));
-      ClickLine(dialog, ranking_dialog::kList, 0);
+      ClickLine(&dialog, ranking_dialog::kList, 0);
       QCOMPARE(ResultRows(dialog), QStringList{"12.03.|150.0"} + EmptyRows(1));
       PressKey(Qt::Key_End);
       QCOMPARE(ResultRows(dialog), EmptyRows());
@@ -198,7 +193,7 @@ class RankingDialogsTest : public QObject {
       QCOMPARE(lines.size(), 6);
       for (const QString& line : lines)
         QVERIFY2(line.startsWith("02.    0            \tPlayer 9403000"), qPrintable(line));
-      ClickLine(dialog, ranking_dialog::kList, 0);
+      ClickLine(&dialog, ranking_dialog::kList, 0);
       QCOMPARE(ResultRows(dialog), EmptyRows());
       Click(&dialog, kOk);
     });

@@ -23,18 +23,6 @@ void DeleteCompDay(CompDayTable& compDays, std::int32_t index) {
   compDays.Close();
 }
 
-void ClickLine(QDialog& dialog, int listId, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  auto* list = Control<QListWidget>(&dialog, listId);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
-}
-
-void DoubleClickLine(QDialog& dialog, int listId, int row) {
-  auto* list = Control<QListWidget>(&dialog, listId);
-  const QPoint at = list->visualItemRect(list->item(row)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
 }  // namespace
 
 class SearchDialogsTest : public QObject {
@@ -62,9 +50,9 @@ class SearchDialogsTest : public QObject {
     CommandFixture f;
     for (const char* number : {"94030001", "94030002", "94030003", "94030004"}) f.AddPlayer(number, "A", number);
     f.runner.Then([](QDialog& dialog) {
-      ClickLine(dialog, select_dialog::kList, 3);
-      ClickLine(dialog, select_dialog::kList, 0, Qt::ControlModifier);
-      ClickLine(dialog, select_dialog::kList, 2, Qt::ControlModifier);
+      ClickLine(&dialog, select_dialog::kList, 3);
+      ClickLine(&dialog, select_dialog::kList, 0, Qt::ControlModifier);
+      ClickLine(&dialog, select_dialog::kList, 2, Qt::ControlModifier);
       QCOMPARE(SelectedRows(&dialog, select_dialog::kList), (QList<int>{0, 2, 3}));
       Click(&dialog, kOk);
     });
@@ -76,7 +64,7 @@ class SearchDialogsTest : public QObject {
     CommandFixture f;
     for (const char* number : {"94030001", "94030002", "94030003"}) f.AddPlayer(number, "A", number);
     f.runner.Then([](QDialog& dialog) {
-      ClickLine(dialog, select_dialog::kList, 2, Qt::ShiftModifier);
+      ClickLine(&dialog, select_dialog::kList, 2, Qt::ShiftModifier);
       Click(&dialog, kOk);
     });
     QCOMPARE(SelectNumbers(f.context, SelectionKind::Players, f.runner).size(), std::size_t{3});
@@ -93,7 +81,7 @@ class SearchDialogsTest : public QObject {
       QCOMPARE(Text(&dialog, select_dialog::kHeading), QStringLiteral("Select Competition Day from List"));
       QCOMPARE(Lines(&dialog, select_dialog::kList),
                (QStringList{"95030001   played on   05.03.1995", "95030002   played on   12.03.1995"}));
-      DoubleClickLine(dialog, select_dialog::kList, 1);
+      DoubleClickLine(&dialog, select_dialog::kList, 1);
     });
     QCOMPARE(SelectNumbers(f.context, SelectionKind::CompDays, f.runner), std::vector<std::string>{"95030002"});
     QVERIFY(f.runner.AllPlayed());
@@ -158,7 +146,7 @@ class SearchDialogsTest : public QObject {
     Click(&dialog, kSearchButton);
     QCOMPARE(Lines(&dialog, kList).size(), 3);
 
-    ClickLine(dialog, kList, 2);
+    ClickLine(&dialog, kList, 2);
     Click(&dialog, kOk);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("95030003"));
@@ -170,7 +158,7 @@ class SearchDialogsTest : public QObject {
     CompDaySearchDialog dialog(f.compDays);
     dialog.show();
     Click(&dialog, kSearchButton);
-    DoubleClickLine(dialog, comp_day_search_dialog::kList, 0);
+    DoubleClickLine(&dialog, comp_day_search_dialog::kList, 0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("95030001"));
   }
@@ -196,7 +184,7 @@ class SearchDialogsTest : public QObject {
     QVERIFY(dialog.isVisible());
     QCOMPARE(Lines(&dialog, kList).size(), 3);
 
-    ClickLine(dialog, kList, 1);
+    ClickLine(&dialog, kList, 1);
     Click(&dialog, kOk);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("94030001"));
@@ -207,7 +195,7 @@ class SearchDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     PlayerSearchDialog dialog(f.players);
     dialog.show();
-    DoubleClickLine(dialog, player_search_dialog::kList, 0);
+    DoubleClickLine(&dialog, player_search_dialog::kList, 0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Number(), std::string("94030001"));
   }
@@ -283,7 +271,7 @@ class SearchDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     PlayerSearchDialog dialog(f.players);
     dialog.show();
-    ClickLine(dialog, player_search_dialog::kList, 0);
+    ClickLine(&dialog, player_search_dialog::kList, 0);
     Click(&dialog, kCancel);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.Number(), std::string());

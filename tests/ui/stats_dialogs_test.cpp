@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* kPerfectGame = "X X X X X X X X X XXX";  // 300
 
-void ClickLine(QDialog& dialog, int listId, int row) {
-  auto* list = Control<QListWidget>(&dialog, listId);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
 // Records the texts a label shows each time it is painted.
 class PaintedTexts : public QObject {
  public:
@@ -136,7 +131,7 @@ class StatsDialogsTest : public QObject {
     AppendGame(f.games, GameOf(Frames("-1", 10), "94030002", "95030002"));
     DeleteGame(f.games, 4);
     auto dialog = f.Open();
-    ClickLine(*dialog, player_stats_dialog::kList, 1);
+    ClickLine(dialog.get(), player_stats_dialog::kList, 1);
 
     using namespace player_stats_dialog;
     const std::vector<std::pair<int, const char*>> expected = {
@@ -186,7 +181,7 @@ class StatsDialogsTest : public QObject {
     StatsFixture f;
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
-    ClickLine(*dialog, player_stats_dialog::kList, 1);
+    ClickLine(dialog.get(), player_stats_dialog::kList, 1);
     using namespace player_stats_dialog;
     const std::vector<std::pair<int, const char*>> expected = {
         {kEvaluated, "0"},
@@ -224,10 +219,10 @@ class StatsDialogsTest : public QObject {
     StatsFixture f;
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030001"));
     auto dialog = f.Open();
-    ClickLine(*dialog, player_stats_dialog::kList, 0);
+    ClickLine(dialog.get(), player_stats_dialog::kList, 0);
     QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
     AppendGame(f.games, GameOf(kPerfectGame, "94030001", "95030002"));
-    ClickLine(*dialog, player_stats_dialog::kList, 0);
+    ClickLine(dialog.get(), player_stats_dialog::kList, 0);
     QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
     QCOMPARE(f.services.waits, 1);
 
@@ -249,7 +244,7 @@ class StatsDialogsTest : public QObject {
     QCOMPARE(Field(*dialog, player_stats_dialog::kEvaluated), QStringLiteral("3"));
     PaintedTexts painted(Control<QLabel>(dialog.get(), player_stats_dialog::kEvaluated));
     painted.onPaint = [&] { QCOMPARE(f.services.waitDepth, 1); };
-    ClickLine(*dialog, player_stats_dialog::kList, 1);
+    ClickLine(dialog.get(), player_stats_dialog::kList, 1);
     QCOMPARE(painted.texts, (QStringList{"0", "5", "10", "12"}));
   }
 
@@ -267,7 +262,7 @@ class StatsDialogsTest : public QObject {
       deepest = std::max(deepest, f.services.waitDepth);
       if (list->currentRow() == 1) list->setCurrentRow(0);
     };
-    ClickLine(*dialog, player_stats_dialog::kList, 1);
+    ClickLine(dialog.get(), player_stats_dialog::kList, 1);
     QCOMPARE(deepest, 1);
     QCOMPARE(f.services.waits, 3);
     QCOMPARE(Field(*dialog, player_stats_dialog::kGames), QStringLiteral("1"));
