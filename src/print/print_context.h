@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "paint/device_context.h"
+#include "records/walk_progress.h"
 
 class QPagedPaintDevice;
 
@@ -50,6 +51,11 @@ class PrintContext {
   // calls do nothing.
   bool Close();
 
+  // Who hears of every page drawn (PrintPageRange): how many of the job's
+  // pages are done. Empty: nobody.
+  void ReportPagesTo(WalkProgress progress) { pageProgress_ = std::move(progress); }
+  const WalkProgress& PageProgress() const { return pageProgress_; }
+
  private:
   void StartPendingPage();
 
@@ -60,6 +66,7 @@ class PrintContext {
   std::optional<DeviceContext> dc_;
   bool pageEnded_ = false;
   bool pagesRefused_ = false;
+  WalkProgress pageProgress_;
 };
 
 }  // namespace kelvaro

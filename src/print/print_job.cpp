@@ -1,5 +1,6 @@
 #include "print/print_job.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "print/page_range.h"
@@ -24,9 +25,14 @@ bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress) {
 
 void PrintPageRange(PrintContext& context, int pageCount, int from, int to,
                     const std::function<void(DeviceContext&, int page)>& drawPage) {
-  for (const PrintStep& step : PageRangeSteps(pageCount, from, to)) {
+  const std::vector<PrintStep> steps = PageRangeSteps(pageCount, from, to);
+  const auto pages = static_cast<std::int32_t>(std::count_if(
+      steps.begin(), steps.end(), [](const PrintStep& step) { return step.kind == PrintStep::Kind::DrawPage; }));
+  std::int32_t drawn = 0;
+  for (const PrintStep& step : steps) {
     if (step.kind == PrintStep::Kind::DrawPage) {
       drawPage(context.Dc(), step.page);
+      if (context.PageProgress()) context.PageProgress()(++drawn, pages);
     } else {
       context.NextPage();
     }

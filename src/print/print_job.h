@@ -57,7 +57,8 @@ class SelectedPrinterJob : public PrintJob {
 bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress);
 
 // Prints pages from … to of a document of pageCount pages (PageRangeSteps):
-// drawPage gets the device context and the page number, from 1.
+// drawPage gets the device context and the page number, from 1. The
+// context's page progress hears of each page drawn.
 void PrintPageRange(PrintContext& context, int pageCount, int from, int to,
                     const std::function<void(DeviceContext&, int page)>& drawPage);
 

@@ -85,6 +85,22 @@ class PdfOutputTest : public QObject {
     QVERIFY(PdfText(file, 2).contains("page 3"));
   }
 
+  // The preview's window tells how far the drawing is: each page of the
+  // range is reported once it is drawn.
+  void everyPageDrawnIsReportedToTheContextsProgress() {
+    QTemporaryDir dir;
+    QStringList heard;
+    ScriptedJob job("Competition Day", [&heard](PrintContext& context) {
+      context.ReportPagesTo([&heard](std::int32_t done, std::int32_t total) { heard << QString("%1/%2").arg(done).arg(total); });
+      PrintPageRange(context, 5, 2, 4, [&heard](DeviceContext& dc, int page) {
+        heard << QString("page %1").arg(page);
+        DrawNumberedPage(dc, page);
+      });
+    });
+    QVERIFY(WriteJobToPdf(job, dir.filePath("range.pdf"), PageFormat{}));
+    QCOMPARE(heard, (QStringList{"page 2", "1/3", "page 3", "2/3", "page 4", "3/3"}));
+  }
+
   void aRangeStartingAfterItsEndEjectsOneEmptyPage() {
     QTemporaryDir dir;
     const QString file = dir.filePath("none.pdf");
