@@ -1,7 +1,6 @@
 #include "app/ansi_text.h"
 
-#include <algorithm>
-
+#include "storage/code_page.h"
 #include "storage/windows_1252.h"
 
 namespace kelvaro {
@@ -23,8 +22,9 @@ std::string ToAnsi(const QString& text) {
   return result;
 }
 
-bool FitsAnsi(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar ch) { return UnicodeToAnsi(ch.unicode()) >= 0; });
+bool IsStorable(QChar character) {
+  const int byte = UnicodeToAnsi(character.unicode());
+  return byte >= 0 && InBothCodePages(static_cast<char>(byte));
 }
 
 }  // namespace kelvaro

@@ -11,7 +11,8 @@ namespace kelvaro {
 QString FromAnsi(std::string_view text);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string ToAnsi(const QString& text);
-// Whether Windows-1252 holds every character of the text.
-bool FitsAnsi(const QString& text);
+// Whether the tables hold the character as itself for every reader: it is
+// one of Windows-1252 that code page 850 has too (see InBothCodePages).
+bool IsStorable(QChar character);
 
 }  // namespace kelvaro

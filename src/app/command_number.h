@@ -31,11 +31,19 @@ enum CommandNumber : int {
   kPrintRanking = 2025,
   kCompDayChart = 2026,
   kPrintReport = 2027,
+  // Beyond the old menu: the standard keys for the child windows.
+  kCloseWindow = 2028,
+  kNextWindow = 2029,
   // Beyond the old menu: the club chosen in the program and the manual.
   kOpenClubFolder = 2030,
   kRecentClubs = 2031,  // the popup of the last clubs, no command of its own
   kManual = 2040,
   kHelpAbout = 2041,
+  // Beyond the old menu: the last item of "&Misc",
+  kRestoreBackup = 2032,
+  // and the lists and the results leaving the program.
+  kExportCsv = 2050,
+  kPublishWebsite = 2051,
   // The commands of the window popup, with the numbers the desktop gives them.
   kArrangeIcons = 24335,
   kTile = 24336,

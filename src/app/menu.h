@@ -35,7 +35,7 @@ inline constexpr int kWindowMenuPosition = 5;
 inline constexpr int kPrintMenuPosition = 4;
 inline constexpr const char* kPrintPreviewText = "Print Pre&view";
 
-// The accelerator table of the main window.
+// The accelerator table of the main window; a command may have several keys.
 const std::vector<Accelerator>& Accelerators();
 
 }  // namespace kelvaro

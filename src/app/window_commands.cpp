@@ -17,4 +17,8 @@ void ArrangeIconsCommand(CommandContext& context) { ArrangeIcons(*context.mdiAre
 
 void CloseAllCommand(CommandContext& context) { context.mdiArea->closeAllSubWindows(); }
 
+void CloseWindowCommand(CommandContext& context) { context.mdiArea->closeActiveSubWindow(); }
+
+void NextWindowCommand(CommandContext& context) { context.mdiArea->activateNextSubWindow(); }
+
 }  // namespace kelvaro

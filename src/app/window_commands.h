@@ -13,5 +13,9 @@ void TileCommand(CommandContext& context);
 void CascadeCommand(CommandContext& context);
 void ArrangeIconsCommand(CommandContext& context);
 void CloseAllCommand(CommandContext& context);
+// Closes the active child window (Ctrl+W, Ctrl+F4).
+void CloseWindowCommand(CommandContext& context);
+// Activates the next child window (Ctrl+Tab).
+void NextWindowCommand(CommandContext& context);
 
 }  // namespace kelvaro

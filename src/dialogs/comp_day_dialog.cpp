@@ -2,13 +2,15 @@
 
 #include "app/ansi_text.h"
 #include "dialogs/checked_fields.h"
+#include "dialogs/refusal_line.h"
 #include "ui_comp_day_dialog.h"
 
 namespace kelvaro {
 
 CompDayDialog::CompDayDialog(Services& services, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CompDayDialog>()), services_(services) {
+    : QDialog(parent), ui_(std::make_unique<Ui::CompDayDialog>()) {
   ui_->setupUi(this);
+  ui_->refusals->Watch(services);
   connect(ui_->ok, &QPushButton::clicked, this, &CompDayDialog::accept);
   connect(ui_->cancel, &QPushButton::clicked, this, &CompDayDialog::reject);
 }
@@ -28,7 +30,7 @@ CompDayEntry CompDayDialog::entry() const {
 }
 
 void CompDayDialog::accept() {
-  if (FieldsCanClose({ui_->date, ui_->facility, ui_->lane}, services_)) QDialog::accept();
+  if (FieldsCanClose({ui_->date, ui_->facility, ui_->lane}, *ui_->refusals)) QDialog::accept();
 }
 
 }  // namespace kelvaro

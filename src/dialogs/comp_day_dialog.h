@@ -31,7 +31,6 @@ class CompDayDialog : public QDialog {
 
  private:
   std::unique_ptr<Ui::CompDayDialog> ui_;
-  Services& services_;
 };
 
 }  // namespace kelvaro

@@ -43,7 +43,7 @@ void NewPlayerCommand(CommandContext& context, DialogRunner& runner) {
 }
 
 void EditPlayerCommand(CommandContext& context, DialogRunner& runner) {
-  PlayerBrowserDialog dialog(context.players, context.services, runner, context.parent);
+  PlayerBrowserDialog dialog(context.players, context.games, context.services, runner, context.parent);
   runner.Run(dialog);
 }
 
@@ -56,7 +56,7 @@ void NewCompDayCommand(CommandContext& context, DialogRunner& runner) {
 }
 
 void EditCompDayCommand(CommandContext& context, DialogRunner& runner) {
-  CompDayBrowserDialog dialog(context.compDays, context.services, context.parent);
+  CompDayBrowserDialog dialog(context.compDays, context.games, context.services, context.parent);
   runner.Run(dialog);
 }
 

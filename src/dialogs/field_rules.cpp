@@ -55,35 +55,65 @@ std::string_view TakePart(std::string_view& text) {
   return part;
 }
 
+// Whether the day lies after today.
+bool Later(int year, int month, int day, const CalendarDate& today) {
+  if (year != today.year) return year > today.year;
+  if (month != today.month) return month > today.month;
+  return day > today.day;
+}
+
+// The latest year ending in the two digits whose day and month are not
+// after today: on 24.12.2026, 24.12.26 is in 2026 and 25.12.26 in 1926.
+int LatestYearNotAfter(int twoDigits, int month, int day, const CalendarDate& today) {
+  int year = today.year - today.year % 100 + twoDigits;
+  if (Later(year, month, day, today)) year -= 100;
+  return year;
+}
+
 }  // namespace
 
-DateRewrite RewriteDate(std::string_view typed, int currentYear) {
-  DateRewrite result{std::string(), true};
-  std::string_view rest = typed;
-  for (int i = 0; i < 2; ++i) {
-    const std::optional<long> value = PartValue(TakePart(rest));
-    if (!value) result.valid = false;
-    const auto written = static_cast<std::uint16_t>(value.value_or(0));
-    if (written < 10) result.text += '0';
-    result.text += std::to_string(written) + '.';
+DateRewrite RewriteDate(std::string_view typed, const CalendarDate& today, DateKind kind) {
+  if (typed.find_first_not_of(' ') == std::string_view::npos) {
+    return {std::string(), kind == DateKind::kBirth ? std::string() : "The date is missing."};
   }
+  bool wellFormed = true;
+  std::string text;
+  std::string_view rest = typed;
+  std::optional<long> dayAndMonth[2];
+  for (std::optional<long>& value : dayAndMonth) {
+    value = PartValue(TakePart(rest));
+    if (!value) wellFormed = false;
+    const auto written = static_cast<std::uint16_t>(value.value_or(0));
+    if (written < 10) text += '0';
+    text += std::to_string(written) + '.';
+  }
+  const int day = static_cast<int>(dayAndMonth[0].value_or(0));
+  const int month = static_cast<int>(dayAndMonth[1].value_or(0));
   std::optional<long> year;
   if (rest.empty()) {
-    year = currentYear;
+    year = today.year;
   } else if (rest.size() == 2) {
-    if ((year = PartValue(rest)) && *year >= 0 && *year <= 99)
-      year = ExpandTwoDigitYear(static_cast<int>(*year), currentYear);
+    if ((year = PartValue(rest)) && *year >= 0 && *year <= 99) {
+      year = kind == DateKind::kBirth ? LatestYearNotAfter(static_cast<int>(*year), month, day, today)
+                                      : ExpandTwoDigitYear(static_cast<int>(*year), today.year);
+    }
   } else if (rest.size() == 4) {
     year = PartValue(rest);
   }
   if (year) {
-    result.text += std::to_string(*year);
+    text += std::to_string(*year);
   } else {
-    result.valid = false;
-    result.text += rest;
+    wellFormed = false;
+    text += rest;
   }
-  if (result.text.size() != kDisplayedDateLength) result.valid = false;
-  return result;
+  if (!wellFormed || text.size() != kDisplayedDateLength) {
+    return {text, std::string(typed) + " is not a date of the form DD.MM.YYYY."};
+  }
+  if (!IsCalendarDate(static_cast<int>(*year), month, day)) return {text, "The date " + text + " does not exist."};
+  if (kind == DateKind::kBirth && Later(static_cast<int>(*year), month, day, today)) {
+    return {text, "The date of birth " + text + " is after today."};
+  }
+  return {text, std::string()};
 }
 
 bool IsNonNegativeNumber(std::string_view text) {

@@ -6,11 +6,10 @@
 #include <QValidator>
 
 #include "app/ansi_text.h"
+#include "dialogs/refusal_line.h"
 
 namespace kelvaro {
 namespace {
-
-const QColor kRefusedFrame(0xF6, 0xB8, 0xB8);
 
 // Letters become capitals as they are typed (or pasted).
 class CapitalsValidator : public QValidator {
@@ -40,7 +39,7 @@ FrameCells::FrameCells(const std::array<QLineEdit*, kCount>& cells, QWidget* aft
     cell->setMaxLength(1);
     cell->setAlignment(Qt::AlignCenter);
     cell->setValidator(new CapitalsValidator(cell));
-    cell->setFixedWidth(cell->fontMetrics().horizontalAdvance(QLatin1Char('W')) + 14);
+    cell->setFixedWidth(cell->fontMetrics().horizontalAdvance(QLatin1Char('W')) + 10);
     cell->installEventFilter(this);
     connect(cell, &QLineEdit::textEdited, this, [this, index] {
       SetMarked(FrameOf(index), false);
@@ -74,14 +73,9 @@ void FrameCells::MarkFrames(const std::array<bool, kFrames>& valid) {
 
 void FrameCells::SetMarked(int frame, bool marked) {
   marked_[frame - 1] = marked;
-  QPalette palette;
-  if (marked) palette.setColor(QPalette::Base, kRefusedFrame);
   const std::size_t first = 2 * static_cast<std::size_t>(frame - 1);
   const std::size_t end = frame == kFrames ? kCount : first + 2;
-  for (std::size_t index = first; index < end; ++index) {
-    // A default palette inherits the dialog's again.
-    cells_[index]->setPalette(marked ? palette : QPalette());
-  }
+  for (std::size_t index = first; index < end; ++index) MarkRefused(cells_[index], marked);
 }
 
 std::size_t FrameCells::IndexOf(const QObject* cell) const {
@@ -95,13 +89,33 @@ bool FrameCells::eventFilter(QObject* watched, QEvent* event) {
   const std::size_t index = IndexOf(watched);
   if (index == kCount) return false;
   if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier && cells_[index]->text().isEmpty()) {
+      return BackspaceInEmptyCell(index);
+    }
     // A typed character takes the place of the one in the cell.
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    const QString typed = key->text();
     if (!typed.isEmpty() && typed.front().isPrint()) cells_[index]->selectAll();
   } else if (event->type() == QEvent::FocusOut) {
     ApplyStrikeShorthand(index);
   }
   return false;
+}
+
+// Goes back the way typing came: to the previous cell, or past the empty
+// second cell of a strike to the strike, and clears that cell as Backspace
+// does (which counts as an edit of it).
+bool FrameCells::BackspaceInEmptyCell(std::size_t index) {
+  if (index == 0) return false;
+  std::size_t previous = index - 1;
+  if (previous > 0 && IsFirstOfOpenFrame(previous - 1) && IsStrike(Ball(previous - 1)) && Ball(previous) == '\0') {
+    --previous;
+  }
+  QLineEdit* cell = cells_[previous];
+  cell->setFocus(Qt::BacktabFocusReason);
+  cell->selectAll();
+  cell->backspace();
+  return true;
 }
 
 void FrameCells::BallTyped(std::size_t index) {

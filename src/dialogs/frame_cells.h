@@ -15,7 +15,8 @@ namespace kelvaro {
 // on to the next cell; a strike ('X' or '*') in the first cell of frames 1
 // to 9 empties and skips the second. A '*' left in a first cell, or in
 // either of the last two cells, turns into 'X' when the cell loses the
-// focus. The cells of frames refused by the game's check can be marked.
+// focus. Backspace in an empty cell goes back to the cell typed before and
+// clears it. The cells of frames refused by the game's check can be marked.
 class FrameCells : public QObject {
   Q_OBJECT
 
@@ -49,6 +50,7 @@ class FrameCells : public QObject {
  private:
   std::size_t IndexOf(const QObject* cell) const;
   void BallTyped(std::size_t index);
+  bool BackspaceInEmptyCell(std::size_t index);
   void ApplyStrikeShorthand(std::size_t index);
   void SetMarked(int frame, bool marked);
 

@@ -9,12 +9,41 @@
 #include "dialogs/dialog_runner.h"
 #include "dialogs/frame_cells.h"
 #include "dialogs/player_search_dialog.h"
+#include "dialogs/refusal_line.h"
 #include "records/comp_day_table.h"
 #include "records/player_table.h"
 #include "records/scoring.h"
 #include "ui_game_dialog.h"
 
 namespace kelvaro {
+namespace {
+
+// Room for a looked-up text as wide as the sample: the text shown never
+// widens the dialog (which must fit the main window); a longer one is cut
+// at the edge of its field.
+void ReserveRoom(QLabel* label, const QString& sample) {
+  label->setFixedWidth(label->fontMetrics().horizontalAdvance(sample) + 2 * label->frameWidth() + 6);
+}
+
+// A button as wide as its text needs, not the style's usual minimum.
+void FitToText(QPushButton* button) {
+  button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text().remove('&')) + 24);
+}
+
+// "Frame 4 is not valid.", "Frames 4 and 7 are not valid.", or nothing
+// when every frame is valid.
+QString RefusedFrames(const std::array<bool, FrameCells::kFrames>& valid) {
+  QStringList numbers;
+  for (int frame = 1; frame <= FrameCells::kFrames; ++frame) {
+    if (!valid[frame - 1]) numbers << QString::number(frame);
+  }
+  if (numbers.isEmpty()) return {};
+  if (numbers.size() == 1) return QStringLiteral("Frame %1 is not valid.").arg(numbers.front());
+  const QString last = numbers.takeLast();
+  return QStringLiteral("Frames %1 and %2 are not valid.").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+}  // namespace
 
 GameDialog::GameDialog(PlayerTable& players, CompDayTable& compDays, Services& services, DialogRunner& runner,
                        QWidget* parent)
@@ -25,6 +54,21 @@ GameDialog::GameDialog(PlayerTable& players, CompDayTable& compDays, Services& s
       services_(services),
       runner_(runner) {
   ui_->setupUi(this);
+  ui_->refusals->Watch(services_);
+  // Each column as wide as its longer field: the dates whole, the texts as
+  // long as their table fields in letters of about the average width of
+  // names ("s"); the numbers' fields as wide as eight digits.
+  const QString date = QStringLiteral("88.88.8888");
+  for (auto [label, sample] : {std::pair{ui_->dayDate, QString(20, 's')}, {ui_->name, QString(20, 's')},
+                               {ui_->facility, QString(30, 's')}, {ui_->firstname, QString(30, 's')},
+                               {ui_->lane, date}, {ui_->born, date}}) {
+    ReserveRoom(label, sample);
+  }
+  for (QLineEdit* number : std::initializer_list<QLineEdit*>{ui_->compDayNumber, ui_->playerNumber}) {
+    number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("88888888")) + 14);
+  }
+  FitToText(ui_->compButton);
+  FitToText(ui_->playerButton);
   cells_ = std::make_unique<FrameCells>(
       std::array<QLineEdit*, FrameCells::kCount>{
           ui_->cell231, ui_->cell232, ui_->cell233, ui_->cell234, ui_->cell235, ui_->cell236, ui_->cell237,
@@ -142,19 +186,17 @@ void GameDialog::SearchPlayer() {
 // The two-step Ok: when the score of the cells differs from the one shown,
 // it is shown and the dialog stays open; otherwise the game is accepted
 // when the round, day and player numbers are given, the player exists and
-// every frame is valid. One refusal beeps once.
+// every frame is valid. One refusal beeps once and says why.
 void GameDialog::accept() {
   // The control that Ok leaves (Enter pressed in it) counts as left.
   PlayerLookup();
   DayLookup();
   cells_->ApplyStrikeShorthand();
 
-  const bool fieldsAccepted = FieldsCanClose({ui_->round, ui_->compDayNumber, ui_->playerNumber}, services_);
-  bool valid = fieldsAccepted && !ui_->name->text().isEmpty();
+  const bool fieldsAccepted = FieldsCanClose({ui_->round, ui_->compDayNumber, ui_->playerNumber}, *ui_->refusals);
   std::array<bool, FrameCells::kFrames> frames{};
   for (int frame = 1; frame <= FrameCells::kFrames; ++frame) {
     frames[frame - 1] = FrameIsValid(frame, cells_->First(frame), cells_->Second(frame), cells_->Third());
-    valid = valid && frames[frame - 1];
   }
   cells_->MarkFrames(frames);
 
@@ -163,8 +205,13 @@ void GameDialog::accept() {
     ui_->score->setText(FromAnsi(GroupedNumber(game.ScoreValue())));
     return;
   }
-  if (!valid) {
-    if (fieldsAccepted) services_.Beep();
+  if (!fieldsAccepted) return;
+  if (ui_->name->text().isEmpty()) {
+    ui_->refusals->Refuse(QStringLiteral("No player with number %1.").arg(ui_->playerNumber->text()), ui_->playerNumber);
+    return;
+  }
+  if (const QString refused = RefusedFrames(frames); !refused.isEmpty()) {
+    ui_->refusals->Refuse(refused);
     return;
   }
   if (nextGame_) {

@@ -5,8 +5,10 @@
 #include "app/ansi_text.h"
 #include "app/services.h"
 #include "dialogs/button_pictures.h"
+#include "dialogs/delete_questions.h"
 #include "dialogs/dialog_runner.h"
 #include "dialogs/player_dialog.h"
+#include "records/game_table.h"
 #include "records/player_table.h"
 #include "ui_player_browser_dialog.h"
 
@@ -17,11 +19,12 @@ const QString kCaption = QStringLiteral("Kelvaro");
 
 }  // namespace
 
-PlayerBrowserDialog::PlayerBrowserDialog(PlayerTable& players, Services& services, DialogRunner& runner,
-                                         QWidget* parent)
+PlayerBrowserDialog::PlayerBrowserDialog(PlayerTable& players, GameTable& games, Services& services,
+                                         DialogRunner& runner, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::PlayerBrowserDialog>()),
       players_(players),
+      games_(games),
       services_(services),
       runner_(runner) {
   ui_->setupUi(this);
@@ -86,8 +89,10 @@ void PlayerBrowserDialog::DeleteSelected() {
                       Services::Icon::Exclamation);
     return;
   }
-  if (services_.Message(this, QStringLiteral("Do you really want to delete this player ?"), kCaption,
-                        Services::Icon::Question, Services::Buttons::YesNoCancel) != Services::Answer::Yes) {
+  const PlayerEntry& player = players_.EntryAt(static_cast<std::size_t>(row));
+  const QString question = DeletePlayerQuestion(player.DisplayName(), games_.GameCount("Player Nr", player.number));
+  if (services_.Message(this, question, kCaption, Services::Icon::Question, Services::Buttons::YesNo) !=
+      Services::Answer::Yes) {
     return;
   }
   players_.DeletePlayer(static_cast<std::size_t>(row));

@@ -10,18 +10,21 @@ class PlayerBrowserDialog;
 namespace kelvaro {
 
 class DialogRunner;
+class GameTable;
 class PlayerTable;
 class Services;
 
 // Dialog 1003 "Edit Player": every player in a list by number, the current
 // one shown above it; steps through them, edits the selected one in the
-// "Player" dialog and deletes it after asking. Every change is written to
+// "Player" dialog and deletes it after asking (the question says how many
+// of the player's games stay without a name). Every change is written to
 // the player table at once.
 class PlayerBrowserDialog : public QDialog {
   Q_OBJECT
 
  public:
-  PlayerBrowserDialog(PlayerTable& players, Services& services, DialogRunner& runner, QWidget* parent = nullptr);
+  PlayerBrowserDialog(PlayerTable& players, GameTable& games, Services& services, DialogRunner& runner,
+                      QWidget* parent = nullptr);
   ~PlayerBrowserDialog() override;
 
   // 1-based position of the current player in the player list.
@@ -39,6 +42,7 @@ class PlayerBrowserDialog : public QDialog {
 
   std::unique_ptr<Ui::PlayerBrowserDialog> ui_;
   PlayerTable& players_;
+  GameTable& games_;
   Services& services_;
   DialogRunner& runner_;
   int current_ = 1;

@@ -2,13 +2,15 @@
 
 #include "app/ansi_text.h"
 #include "dialogs/checked_fields.h"
+#include "dialogs/refusal_line.h"
 #include "ui_player_dialog.h"
 
 namespace kelvaro {
 
 PlayerDialog::PlayerDialog(Services& services, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::PlayerDialog>()), services_(services) {
+    : QDialog(parent), ui_(std::make_unique<Ui::PlayerDialog>()) {
   ui_->setupUi(this);
+  ui_->refusals->Watch(services);
   connect(ui_->ok, &QPushButton::clicked, this, &PlayerDialog::accept);
   connect(ui_->cancel, &QPushButton::clicked, this, &PlayerDialog::reject);
   setEntry(entry_);
@@ -38,7 +40,7 @@ PlayerEntry PlayerDialog::entry() const {
 }
 
 void PlayerDialog::accept() {
-  if (FieldsCanClose({ui_->name, ui_->firstname, ui_->born}, services_)) QDialog::accept();
+  if (FieldsCanClose({ui_->name, ui_->firstname, ui_->born}, *ui_->refusals)) QDialog::accept();
 }
 
 }  // namespace kelvaro

@@ -31,7 +31,6 @@ class PlayerDialog : public QDialog {
 
  private:
   std::unique_ptr<Ui::PlayerDialog> ui_;
-  Services& services_;
   PlayerEntry entry_;
 };
 

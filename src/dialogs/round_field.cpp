@@ -12,9 +12,11 @@ RoundField::RoundField(QWidget* parent) : RequiredTextField(parent) {
 }
 
 bool RoundField::CanClose() {
+  if (text().isEmpty()) return Check(MissingText());
   const std::optional<std::string> round = EnteredRound(ToAnsi(text()));
-  if (round) setText(FromAnsi(*round));
-  return round.has_value();
+  if (!round) return Check(text() + QStringLiteral(" is not a round from 1 to 99."));
+  setText(FromAnsi(*round));
+  return Check(QString());
 }
 
 }  // namespace kelvaro

@@ -1,13 +1,15 @@
 #include "print/page_format_dialog.h"
 
+#include "dialogs/refusal_line.h"
 #include "print/page_format_field.h"
 #include "ui_page_format_dialog.h"
 
 namespace kelvaro {
 
 PageFormatDialog::PageFormatDialog(Services& services, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::PageFormatDialog>()), services_(services) {
+    : QDialog(parent), ui_(std::make_unique<Ui::PageFormatDialog>()) {
   ui_->setupUi(this);
+  ui_->refusals->Watch(services);
   connect(ui_->ok, &QPushButton::clicked, this, &PageFormatDialog::accept);
   connect(ui_->cancel, &QPushButton::clicked, this, &PageFormatDialog::reject);
 }
@@ -28,7 +30,7 @@ PageFormat PageFormatDialog::format() const {
 }
 
 void PageFormatDialog::accept() {
-  if (FieldsCanClose({ui_->up, ui_->down, ui_->left, ui_->width, ui_->length}, services_)) QDialog::accept();
+  if (FieldsCanClose({ui_->up, ui_->down, ui_->left, ui_->width, ui_->length}, *ui_->refusals)) QDialog::accept();
 }
 
 }  // namespace kelvaro

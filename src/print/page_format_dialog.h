@@ -33,7 +33,6 @@ class PageFormatDialog : public QDialog {
 
  private:
   std::unique_ptr<Ui::PageFormatDialog> ui_;
-  Services& services_;
 };
 
 }  // namespace kelvaro

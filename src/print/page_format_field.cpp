@@ -26,7 +26,9 @@ void PageFormatField::ShowValue(std::int16_t value) {
 std::int16_t PageFormatField::Value() const { return Edited() ? TextToInt(ToAnsi(text())) : stored_; }
 
 bool PageFormatField::CanClose() {
-  return !Edited() || (text().size() <= kTypedLength && NumberField::CanClose());
+  if (!Edited()) return Check(QString());
+  if (text().size() > kTypedLength) return Check(text() + QStringLiteral(" has more than four characters."));
+  return NumberField::CanClose();
 }
 
 }  // namespace kelvaro

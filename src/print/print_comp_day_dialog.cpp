@@ -2,6 +2,7 @@
 
 #include "app/ansi_text.h"
 #include "dialogs/checked_fields.h"
+#include "dialogs/refusal_line.h"
 #include "records/conventions.h"
 #include "ui_print_comp_day_dialog.h"
 
@@ -21,8 +22,9 @@ std::string WhatIsPrinted(const std::vector<std::string>& dayNumbers) {
 
 PrintCompDayDialog::PrintCompDayDialog(const std::vector<std::string>& dayNumbers, const CompDayOptions& options,
                                        Services& services, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::PrintCompDayDialog>()), services_(services) {
+    : QDialog(parent), ui_(std::make_unique<Ui::PrintCompDayDialog>()) {
   ui_->setupUi(this);
+  ui_->refusals->Watch(services);
   ui_->what->setText(FromAnsi(WhatIsPrinted(dayNumbers)));
   ui_->statistics->setChecked(options.statisticsAlways);
   ui_->hatching->setChecked(options.hatching);
@@ -41,7 +43,7 @@ CompDayOptions PrintCompDayDialog::Options() const {
 }
 
 void PrintCompDayDialog::accept() {
-  if (FieldsCanClose({ui_->from, ui_->to}, services_)) QDialog::accept();
+  if (FieldsCanClose({ui_->from, ui_->to}, *ui_->refusals)) QDialog::accept();
 }
 
 }  // namespace kelvaro

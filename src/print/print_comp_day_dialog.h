@@ -36,7 +36,6 @@ class PrintCompDayDialog : public QDialog {
 
  private:
   std::unique_ptr<Ui::PrintCompDayDialog> ui_;
-  Services& services_;
 };
 
 }  // namespace kelvaro

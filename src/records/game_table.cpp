@@ -1,5 +1,7 @@
 #include "records/game_table.h"
 
+#include "records/comp_day_table.h"
+
 namespace kelvaro {
 
 std::vector<DbfField> GameTable::Schema() {
@@ -37,6 +39,13 @@ std::vector<GameRecord> GameTable::GamesWhere(std::string_view fieldName, std::s
     if (ReadGame(index, game, deleted)) games.push_back(game);
   }
   return games;
+}
+
+std::int32_t GameTable::GameCount(std::string_view fieldName, std::string_view value) {
+  OpenedIfClosed opened(*this);
+  std::int32_t count = 0;
+  for (std::int32_t index = 0; FindNext(fieldName, value, index); ++index) ++count;
+  return count;
 }
 
 }  // namespace kelvaro

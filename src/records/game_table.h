@@ -23,6 +23,9 @@ class GameTable : public DbfTable {
   // Every active game whose field ("CDay Nr" or "Player Nr") holds value,
   // in record order. The table must be open.
   std::vector<GameRecord> GamesWhere(std::string_view fieldName, std::string_view value);
+  // How many active games have value in the field; opens the table when
+  // it is not open.
+  std::int32_t GameCount(std::string_view fieldName, std::string_view value);
 };
 
 }  // namespace kelvaro

@@ -104,6 +104,11 @@ std::vector<DbfField> PlayerTable::Schema() {
 }
 
 PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}, std::move(fileName), Schema()) {
+  ReloadPlayers();
+}
+
+void PlayerTable::ReloadPlayers() {
+  players_.clear();
   if (!table_.Open()) return;
   std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
   std::vector<PlayerEntry> entries;
@@ -199,10 +204,10 @@ std::vector<char> PlayerTable::RecordOf(const PlayerEntry& entry) const {
 
 void PlayerTable::AddPlayer(const PlayerEntry& entry) {
   const PlayerEntry fitted = Fitted(entry);
-  Insert(fitted);
   table_.OpenForWrite();
   table_.AppendRecord(RecordOf(fitted));
   table_.Close();
+  Insert(fitted);
 }
 
 void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "records/conventions.h"
+#include "records/rounds.h"
 
 namespace kelvaro {
 namespace {
@@ -15,7 +16,9 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 std::string DescribeDayGames(const DayGames& day, const PlayerTable& players) {
   if (day.games.Empty()) return "No games on this day.";
-  std::set<std::string> rounds;
+  // " 1" and "1" are one round (CompareRounds).
+  const auto earlier = [](const std::string& a, const std::string& b) { return CompareRounds(a, b) < 0; };
+  std::set<std::string, decltype(earlier)> rounds(earlier);
   for (const GameRecord& game : day.games) rounds.insert(game.Round());
   std::string text = Counted(day.games.Count(), "game", "games") + " in " +
                      Counted(rounds.size(), "round", "rounds") + ". Players by average:";

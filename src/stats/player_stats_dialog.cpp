@@ -21,12 +21,13 @@
 namespace kelvaro {
 namespace {
 
-// The value fields keep the width of their widest text, so that the dialog
+// The value fields keep the width of their widest usual text (counts up to
+// 888.888, as a player of some 50.000 games has), so that the dialog
 // does not change its size while it fills them.
 void ReserveWidth(QLabel* field, const QStringList& widestTexts) {
   int widest = 0;
   for (const QString& text : widestTexts) widest = std::max(widest, field->fontMetrics().horizontalAdvance(text));
-  field->setMinimumWidth(widest + 2 * field->frameWidth() + 2 * field->margin() + 8);
+  field->setMinimumWidth(widest + 2 * field->frameWidth() + 2 * field->margin() + 4);
 }
 
 constexpr bool IsChanceField(int id) { return id >= 400 && id <= 421; }
@@ -39,7 +40,7 @@ PlayerStatsDialog::PlayerStatsDialog(PlayerTable& players, GameTable& games, Ser
   for (QLabel* field : findChildren<QLabel*>()) {
     const int id = ControlId(field);
     if (id == 0) continue;
-    ReserveWidth(field, IsChanceField(id) ? QStringList{"100.00"} : QStringList{"8.888.888", "100.00 %"});
+    ReserveWidth(field, IsChanceField(id) ? QStringList{"100.00"} : QStringList{"888.888", "100.00 %"});
   }
   // The heading over the first column of chances takes two lines.
   QLabel* heading = ui_->chanceHeading;

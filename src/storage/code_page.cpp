@@ -58,6 +58,12 @@ char Map(const std::array<std::uint8_t, 128>& high, char c) {
 }  // namespace
 
 char OemToAnsi(char c) { return Map(kOemToAnsiHigh, c); }
+
+// 850 holds all of ASCII and Latin-1; of 0x80 to 0x9F of 1252 only the florin.
+bool InBothCodePages(char ansi) {
+  const auto byte = static_cast<std::uint8_t>(ansi);
+  return byte < 0x80 || byte >= 0xA0 || byte == 0x83;
+}
 char AnsiToOem(char c) { return Map(kAnsiToOemHigh, c); }
 
 void OemToAnsiInPlace(std::span<char> text) {

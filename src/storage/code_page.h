@@ -13,6 +13,11 @@ namespace kelvaro {
 // onto itself, the rest are paired up in code order.
 
 char OemToAnsi(char c);
+// Whether code page 850 has the Windows-1252 character itself. The 31 codes
+// of 1252 that 850 lacks (the euro sign, the typographic quotes and dashes,
+// S and Z with caron and the like, and the five unassigned codes) are stored
+// as box-drawing characters: Kelvaro reads them back, other readers do not.
+bool InBothCodePages(char ansi);
 char AnsiToOem(char c);
 
 void OemToAnsiInPlace(std::span<char> text);

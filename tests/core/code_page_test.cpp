@@ -62,6 +62,20 @@ TEST(CodePage, EveryCharacterOfBothCodePagesKeepsItsMeaning) {
   EXPECT_EQ(shared, 128 + 97);  // ASCII, the Latin-1 letters and signs, and the florin
 }
 
+TEST(CodePage, TellsWhichCharactersBothCodePagesHave) {
+  int inBoth = 0;
+  for (int ansi = 0; ansi < 256; ++ansi) {
+    bool in850 = false;
+    for (int oem = 0; oem < 256; ++oem) in850 = in850 || Unicode850(oem) == Unicode1252(ansi);
+    EXPECT_EQ(InBothCodePages(static_cast<char>(ansi)), in850) << "ANSI byte " << ansi;
+    inBoth += in850 ? 1 : 0;
+  }
+  EXPECT_EQ(inBoth, 256 - 31);
+  EXPECT_FALSE(InBothCodePages('\x8A'));  // Š
+  EXPECT_FALSE(InBothCodePages('\x80'));  // €
+  EXPECT_TRUE(InBothCodePages('\x83'));   // ƒ
+}
+
 TEST(CodePage, ConvertsWholeTexts) {
   const std::string ansi = "M\xFCller \xC6r\xF8sk\xF8""bing";  // "Müller Ærøskøbing"
   const std::string oem = AnsiToOem(ansi);

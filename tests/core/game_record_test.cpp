@@ -52,6 +52,29 @@ TEST(GameTable, FileSizesAndScores) {
   reopened.Close();
 }
 
+// Deleted games do not count; the table is left as it was found.
+TEST(GameTable, CountsTheActiveGamesOfAPlayerOrADay) {
+  TempDir dir;
+  GameTable games;
+  games.OpenForWrite();
+  for (const char* number : {"95030001", "95030002", "95030003"}) games.AppendRecord(Game(number, "80").RecordOf());
+  GameRecord other = Game("95030004", "80");
+  other.SetPlayerNumber("94030018");
+  other.SetCompDayNumber("95030002");
+  games.AppendRecord(other.RecordOf());
+  games.DeleteRecord(1);
+  games.Close();
+  EXPECT_EQ(games.GameCount("Player Nr", "94030017"), 2);
+  EXPECT_EQ(games.GameCount("Player Nr", "94030018"), 1);
+  EXPECT_EQ(games.GameCount("CDay Nr", "95030001"), 2);
+  EXPECT_EQ(games.GameCount("CDay Nr", "95039999"), 0);
+  EXPECT_FALSE(games.IsOpen());
+  ASSERT_TRUE(games.Open());
+  EXPECT_EQ(games.GameCount("CDay Nr", "95030002"), 1);
+  EXPECT_TRUE(games.IsOpen());
+  games.Close();
+}
+
 TEST(GameRecord, FromTheDialogEntryTheScoreIsComputed) {
   GameEntry entry;
   entry.SetText(GameEntry::kGameNumber, "95030007");

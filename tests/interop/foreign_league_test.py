@@ -5,7 +5,7 @@ shapelib's dbfcreate and dbfadd, and by GDAL's ogr2ogr. The two tools write
 numbers right-aligned (a round " 1", a score " 90"), shapelib keeps the
 dates in character fields and GDAL writes an empty date as 00000000. The
 days, the Top 20, every player's statistics and the ranking that
-kelvaro-cli shows are the same for all three.
+kelvaro-cli shows, and its CSV lists, are the same for all three.
 """
 
 import os
@@ -84,9 +84,10 @@ def league_folder(root, writer):
 
 def results(folder):
     """Everything kelvaro-cli shows of the league, by command."""
-    shown = {"top20": kelvaro_cli(["top20"], folder, TODAY), "ranking": kelvaro_cli(["ranking"], folder, TODAY)}
+    commands = [["top20"], ["ranking"]] + [["csv", kind] for kind in ("players", "days", "games", "stats", "top20", "ranking")]
     for day in DAYS:
-        shown["day " + day[0]] = kelvaro_cli(["day", day[0]], folder, TODAY)
+        commands += [["day", day[0]], ["csv", "day", day[0]], ["csv", "daystats", day[0]]]
+    shown = {" ".join(command): kelvaro_cli(command, folder, TODAY) for command in commands}
     for player in PLAYERS:
         shown["stats " + player[0]] = kelvaro_cli(["stats", player[0]], folder, TODAY)
         name = player[2] + " " + player[1]

@@ -78,6 +78,10 @@ class AccessibilityTest : public QObject {
     window.ReceiveRefreshNotice(95030001);
     QVERIFY2(InOrder(Description(window), {"4 games in 2 rounds.", "Eva Moser: 1 game, 300 pins", "Anna Berger"}),
              qPrintable(Description(window)));
+    // A round " 2", right-aligned as other tools write it, is round 2.
+    f.AddGame(kPerfectGame, f.kKarl, " 2");
+    window.ReceiveRefreshNotice(95030001);
+    QVERIFY2(Description(window).startsWith("5 games in 2 rounds."), qPrintable(Description(window)));
   }
 
   void aDayWithoutGamesSaysSo() {

@@ -17,11 +17,13 @@ class AnsiTextTest : public QObject {
     QCOMPARE(FromAnsi("M\xFCller \x80"), QString::fromUtf8("Müller €"));
     QCOMPARE(ToAnsi(QString::fromUtf8("Ærøskøbing – ☺")), std::string("\xC6r\xF8sk\xF8""bing \x96 ?"));
   }
-  void fitsWhatWindows1252Holds() {
-    for (int b = 1; b < 256; ++b) QVERIFY(FitsAnsi(FromAnsi(std::string(1, static_cast<char>(b)))));
-    QVERIFY(FitsAnsi(QString()));
-    QVERIFY(!FitsAnsi(QString::fromUtf8("Łukasz")));
-    QVERIFY(!FitsAnsi(QString::fromUtf8("Ærøskøbing ☺")));
+  // Storable: the characters of Windows-1252 that code page 850 has too.
+  void storesWhatBothCodePagesHold() {
+    int storable = 0;
+    for (int b = 0; b < 256; ++b) storable += IsStorable(FromAnsi(std::string(1, static_cast<char>(b))).front()) ? 1 : 0;
+    QCOMPARE(storable, 256 - 31);
+    for (const char* text : {"Ł", "☺", "Š", "€", "–", "“", "™"}) QVERIFY2(!IsStorable(QString::fromUtf8(text).front()), text);
+    for (const char* text : {"a", "Æ", "ø", "ƒ", "é", "ß", "\u00A0"}) QVERIFY2(IsStorable(QString::fromUtf8(text).front()), text);
   }
 };
 

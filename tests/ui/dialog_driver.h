@@ -64,6 +64,17 @@ inline std::vector<int> TabOrder(const QWidget* dialog, int first) {
   return ids;
 }
 
+// The reason that the dialog's refusal line shows.
+inline QString RefusalText(const QWidget* dialog) {
+  const auto* line = dialog->findChild<QLabel*>("refusals");
+  return line != nullptr ? line->text() : QStringLiteral("(the dialog has no refusal line)");
+}
+
+// Whether a field carries the mark of a refusal.
+inline bool IsMarked(const QWidget* field) {
+  return field->palette().color(QPalette::Base) != QPalette().color(QPalette::Base);
+}
+
 inline QStringList Lines(const QWidget* dialog, int listId) {
   QStringList lines;
   auto* list = Control<QListWidget>(dialog, listId);

@@ -123,10 +123,13 @@ int main(int argc, char** argv) {
   std::unique_ptr<QDialog> dialog;
   if (std::strcmp(which, "player") == 0) {
     auto player = std::make_unique<PlayerDialog>(services);
-    player->setEntry(players.EntryAt(0));
+    PlayerEntry entry = players.EntryAt(0);
+    entry.born = "31.2.1980";
+    player->setEntry(entry);
+    QTimer::singleShot(0, player.get(), [d = player.get()] { d->accept(); });  // refuses the date, says why
     dialog = std::move(player);
   } else if (std::strcmp(which, "players") == 0) {
-    dialog = std::make_unique<PlayerBrowserDialog>(players, services, ModalRunner());
+    dialog = std::make_unique<PlayerBrowserDialog>(players, games, services, ModalRunner());
   } else if (std::strcmp(which, "compday") == 0) {
     auto day = std::make_unique<CompDayDialog>(services);
     day->setEntry({"94030004", "26.03.1994", "", ""});
@@ -135,7 +138,7 @@ int main(int argc, char** argv) {
     compDays.OpenForWrite();
     compDays.DeleteRecord(0);
     compDays.Close();
-    dialog = std::make_unique<CompDayBrowserDialog>(compDays, services);
+    dialog = std::make_unique<CompDayBrowserDialog>(compDays, games, services);
   } else if (std::strcmp(which, "select") == 0) {
     std::vector<NumberLine> lines;
     for (const PlayerEntry& entry : players.Entries()) lines.push_back({entry.number, entry.number + "   " + entry.DisplayName()});
@@ -171,7 +174,10 @@ int main(int argc, char** argv) {
   } else {
     auto game = std::make_unique<GameDialog>(players, compDays, services, ModalRunner());
     game->setEntry(SampleGame());
-    QTimer::singleShot(0, game.get(), [d = game.get()] { d->accept(); });  // shows the score, marks frame 4
+    QTimer::singleShot(0, game.get(), [d = game.get()] {
+      d->accept();  // shows the score
+      d->accept();  // refuses frame 4, says why
+    });
     dialog = std::move(game);
   }
   dialog->show();

@@ -293,10 +293,12 @@ class GameDialogTest : public QObject {
     QCOMPARE(f.services.beeps, 1);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->IsFrameMarked(4));
+    QCOMPARE(RefusalText(dialog.get()), QStringLiteral("Frame 4 is not valid."));
 
     Control<QLineEdit>(dialog.get(), 238)->setFocus(Qt::TabFocusReason);
     TypeKeys(QStringLiteral("/"));
     QVERIFY(!dialog->IsFrameMarked(4));
+    QCOMPARE(RefusalText(dialog.get()), QString());
     Click(dialog.get(), 1);
     QCOMPARE(Text(dialog.get(), 252), QStringLiteral("159"));
     Click(dialog.get(), 1);
@@ -348,15 +350,113 @@ class GameDialogTest : public QObject {
     QCOMPARE(dialog->IsFrameMarked(4), !valid);
   }
 
-  // A missing round and invalid frames are one refusal: one beep.
+  // A missing round and invalid frames are one refusal: one beep, and the
+  // reason of the first check that refused.
   void aRefusedOkBeepsOnce() {
     GameFixture f;
     auto dialog = f.Open(MakeEntry("94030001", "", "94030017", "X 7/9-73"));
     Click(dialog.get(), 1);
     QCOMPARE(f.services.beeps, 1);
+    QCOMPARE(RefusalText(dialog.get()), QStringLiteral("The round is missing."));
+    QVERIFY(IsMarked(Control(dialog.get(), 225)));
     Click(dialog.get(), 1);
     QCOMPARE(f.services.beeps, 2);
     QVERIFY(dialog->isVisible());
+  }
+
+  // Each refusal of Ok names its cause and marks the field it concerns.
+  // (The first Ok shows the score; an empty field refuses it too.)
+  void refusalsSayWhy_data() {
+    QTest::addColumn<QString>("round");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("no round") << "" << "94030001" << "94030017" << kGame167 << "The round is missing." << 225 << 2;
+    QTest::newRow("round 0") << "0" << "94030001" << "94030017" << kGame167 << "0 is not a round from 1 to 99." << 225
+                             << 2;
+    QTest::newRow("no day") << "1" << "" << "94030017" << kGame167 << "The competition-day number is missing." << 221
+                            << 2;
+    QTest::newRow("no player") << "1" << "94030001" << "" << kGame167 << "The player number is missing." << 226 << 2;
+    QTest::newRow("unknown player") << "1" << "94030001" << "26070099" << kGame167 << "No player with number 26070099."
+                                    << 226 << 1;
+    QTest::newRow("frame 4") << "1" << "94030001" << "94030017" << "X 7/9-73-88/-6X X X81" << "Frame 4 is not valid."
+                             << 0 << 1;
+    QTest::newRow("frames 4, 9 and 10") << "1" << "94030001" << "94030017" << "X 7/9-73-88/-6X 55X8 "
+                                        << "Frames 4, 9 and 10 are not valid." << 0 << 1;
+  }
+  void refusalsSayWhy() {
+    QFETCH(QString, round);
+    QFETCH(QString, day);
+    QFETCH(QString, player);
+    QFETCH(QString, cells);
+    QFETCH(QString, reason);
+    QFETCH(int, marked);
+    QFETCH(int, beeps);
+    GameFixture f;
+    auto dialog = f.Open(MakeEntry(day.toStdString(), round.toStdString(), player.toStdString(), cells.toStdString()));
+    Click(dialog.get(), 1);
+    Click(dialog.get(), 1);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(f.services.beeps, beeps);
+    QCOMPARE(RefusalText(dialog.get()), reason);
+    if (marked != 0) QVERIFY(IsMarked(Control(dialog.get(), marked)));
+    // The next edit takes the reason and the mark away.
+    Type(dialog.get(), 225, QStringLiteral("2"));
+    QCOMPARE(RefusalText(dialog.get()), QString());
+    if (marked != 0) QVERIFY(!IsMarked(Control(dialog.get(), marked)));
+  }
+
+  // Backspace in an empty cell goes back the way typing came and clears
+  // the cell, so that a ball is corrected without Shift+Tab.
+  void backspaceInAnEmptyCellGoesBack() {
+    GameFixture f;
+    auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", ""));
+    Control<QLineEdit>(dialog.get(), 231)->setFocus(Qt::TabFocusReason);
+    TypeKeys(QStringLiteral("7/X9"));
+    QCOMPARE(FocusedId(), 236);
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(FocusedId(), 235);
+    QCOMPARE(Text(dialog.get(), 235), QString());
+    // Past the empty second cell of a strike to the strike itself.
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(FocusedId(), 233);
+    QCOMPARE(Text(dialog.get(), 233), QString());
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(FocusedId(), 232);
+    TypeKeys(QStringLiteral("2"));
+    QCOMPARE(Text(dialog.get(), 232), QStringLiteral("2"));
+    QCOMPARE(FocusedId(), 233);
+    // A cell that holds a ball is cleared first, where it is.
+    PressKey(Qt::Key_Backspace);
+    PressKey(Qt::Key_Backspace);
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(FocusedId(), 231);
+    QCOMPARE(Text(dialog.get(), 231), QString());
+    QCOMPARE(Text(dialog.get(), 232), QString());
+    // In the first cell it stays.
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(FocusedId(), 231);
+  }
+
+  // Going back clears a frame's mark and the refusal, as any edit does.
+  void backspaceIsAnEdit() {
+    GameFixture f;
+    auto dialog = f.Open(MakeEntry("94030001", "1", "94030017", "X 7/9-73-88/-6X X X81"));
+    Click(dialog.get(), 1);
+    Click(dialog.get(), 1);
+    QVERIFY(dialog->IsFrameMarked(4));
+    QVERIFY(!RefusalText(dialog.get()).isEmpty());
+    auto* cell = Control<QLineEdit>(dialog.get(), 239);
+    cell->setFocus(Qt::TabFocusReason);
+    cell->clear();
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(FocusedId(), 238);
+    QCOMPARE(Text(dialog.get(), 238), QString());
+    QVERIFY(!dialog->IsFrameMarked(4));
+    QCOMPARE(RefusalText(dialog.get()), QString());
   }
 
   void cancelSkipsTheChecks() {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -46,10 +47,11 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
   static const std::vector<ExpectedPopup> menu = {
       {"&Misc",
        {{2020, "&About..."}, {0, ""}, {2010, "&Select Printer..."}, {2011, "&Page Format..."}, {0, ""},
-        {2016, "&Validate Database"}}},
+        {2016, "&Validate Database"}, {0, ""}, {2032, "Restore &Backup..."}}},
       {"&File",
        {{2021, "&Competition Day -> File ..."}, {2022, "&File -> Competition Day ..."}, {0, ""},
-        {2030, "&Open Club Folder..."}, {2031, "&Recent Clubs"}, {0, ""}, {2017, "E&xit\tAlt-X"}}},
+        {2050, "Export as C&SV..."}, {2051, "Publish &Website..."}, {0, ""},
+        {2030, "&Open Club Folder..."}, {2031, "&Recent Clubs"}, {0, ""}, {2017, "E&xit\tAlt-X, Ctrl-Q"}}},
       {"&Data",
        {{2000, "&New Player..."}, {2001, "&Edit Player..."}, {0, ""}, {2002, "New &Competition Day..."},
         {2003, "Edit C&ompetition Day..."}, {2018, "&Display Games..."}, {0, ""}, {2005, "New &Game..."},
@@ -61,7 +63,9 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
        {{2012, "Print Player &Statistics..."}, {2024, "Print &Competition Day..."}, {0, ""},
         {2014, "Print &Top 20"}, {2025, "Print &Playerranking"}, {0, ""}, {2027, "Print &Report... "}, {0, ""},
         {-1, "Print Pre&view"}}},
-      {"&Window", {{24336, "&Tile"}, {24337, "&Cascade"}, {24335, "Arrange &icons"}, {24338, "Close &all"}}},
+      {"&Window",
+       {{24336, "&Tile"}, {24337, "&Cascade"}, {24335, "Arrange &icons"}, {24338, "Close &all"}, {0, ""},
+        {2028, "Cl&ose\tCtrl-W, Ctrl-F4"}, {2029, "&Next\tCtrl-Tab"}}},
       {"&Help", {{2040, "&Manual\tF1"}, {2041, "&About..."}}},
   };
   return menu;
@@ -70,8 +74,8 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
 // The commands that work today; the window commands only with child windows.
 const QList<int> kWorkingCommands = {2000, 2001, 2002, 2003, 2005, 2006, 2007, 2008, 2009, 2010, 2011,
                                      2012, 2014, 2015, 2016, 2018, 2019, 2020, 2021, 2022, 2017, 2023, 2024, 2025, 2026,
-                                     2027, 2030, 2031, 2040, 2041};
-const QList<int> kWindowCommands = {24335, 24336, 24337, 24338};
+                                     2027, 2030, 2031, 2032, 2040, 2041, 2050, 2051};
+const QList<int> kWindowCommands = {24335, 24336, 24337, 24338, 2028, 2029};
 
 // A child window that reacts to the refresh notice by writing to a log.
 class ListeningChild : public QWidget, public RefreshNoticeReceiver {
@@ -172,7 +176,8 @@ class MainWindowTest : public QObject {
         QVERIFY2(action->isEnabled() == working, qPrintable(item.text));
       }
     }
-    QCOMPARE(Command(window, 2017)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QCOMPARE(Command(window, 2017)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
     QCOMPARE(Command(window, 2040)->shortcut(), QKeySequence(Qt::Key_F1));
   }
 
@@ -374,6 +379,39 @@ class MainWindowTest : public QObject {
     else
       Command(window, 2017)->trigger();
     QVERIFY(!window.isVisible());
+  }
+
+  void ctrlQEndsTheProgram() {
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AddChild(window, "Games");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window.isVisible());
+  }
+
+  // The standard keys for the child windows work wherever the focus is in
+  // them; they are shown beside their items in the window popup.
+  void ctrlTabGoesToTheNextChildAndCtrlWOrCtrlF4ClosesIt() {
+    Fixture fixture;
+    KVWindow window(fixture.services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QList<QMdiSubWindow*> children;
+    for (const char* title : {"First", "Second", "Third"}) children << AddChild(window, title, new QLineEdit);
+    QMdiArea* area = window.MdiArea();
+    area->setActiveSubWindow(children[0]);
+    QTRY_VERIFY(QApplication::focusWidget() == children[0]->widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(area->activeSubWindow(), children[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(area->subWindowList().size(), 2);
+    QVERIFY(!area->subWindowList().contains(children[1]));
+    QVERIFY(area->activeSubWindow() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QTRY_COMPARE(area->subWindowList().size(), 1);
+    QCOMPARE(Command(window, 2029)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
   }
 
   void exitAsksTheChildWindowsFirst() {

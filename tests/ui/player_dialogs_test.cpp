@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "command_fixture.h"
+#include "core/game_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/data_commands.h"
 #include "dialogs/player_browser_dialog.h"
@@ -114,9 +115,10 @@ class PlayerDialogsTest : public QObject {
     QCOMPARE(PlayerTable().PlayerRecordCount(), 0);
   }
 
-  // An empty first name refuses with one beep; the date after it is left
-  // as typed. An empty date of birth is refused too.
-  void refusedCloseBeepsOnceAndStaysOpen() {
+  // An empty first name refuses with one beep and its reason; the date
+  // after it is left as typed. A date that the calendar lacks is refused
+  // too; the next edit clears the reason.
+  void refusedCloseBeepsOnceSaysWhyAndStaysOpen() {
     FakeServices services;
     PlayerDialog dialog(services);
     dialog.show();
@@ -125,18 +127,56 @@ class PlayerDialogsTest : public QObject {
     QCOMPARE(services.beeps, 1);
     QVERIFY(dialog.isVisible());
     QCOMPARE(Text(&dialog, 312), QStringLiteral("3.4.60"));
+    QCOMPARE(RefusalText(&dialog), QStringLiteral("The first name is missing."));
+    QVERIFY(IsMarked(Control(&dialog, 311)));
 
     Type(&dialog, 311, QStringLiteral("Anna"));
-    Control<QLineEdit>(&dialog, 312)->clear();
+    QCOMPARE(RefusalText(&dialog), QString());
+    QVERIFY(!IsMarked(Control(&dialog, 311)));
+    Type(&dialog, 312, QStringLiteral("31.2.1980"));
     Click(&dialog, 1);
     QCOMPARE(services.beeps, 2);
     QVERIFY(dialog.isVisible());
+    QCOMPARE(Text(&dialog, 312), QStringLiteral("31.02.1980"));
+    QCOMPARE(RefusalText(&dialog), QStringLiteral("The date 31.02.1980 does not exist."));
+    QVERIFY(IsMarked(Control(&dialog, 312)));
 
     Type(&dialog, 312, QStringLiteral("3.4.60"));
     Click(&dialog, 1);
     QCOMPARE(services.beeps, 2);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.entry().born, std::string("03.04.1960"));
+  }
+
+  // On 24.12.2026 a two-digit year is the latest such date not after
+  // today; a date of birth after today is refused.
+  void datesOfBirthAreNotAfterToday_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("3.4.45") << "3.4.45" << "19450403" << "";
+    QTest::newRow("24.12.26") << "24.12.26" << "20261224" << "";
+    QTest::newRow("25.12.26") << "25.12.26" << "19261225" << "";
+    QTest::newRow("25.12.2026") << "25.12.2026" << "" << "The date of birth 25.12.2026 is after today.";
+    QTest::newRow("29.2.1900") << "29.2.1900" << "" << "The date 29.02.1900 does not exist.";
+    QTest::newRow("29.2.2024") << "29.2.2024" << "20240229" << "";
+    QTest::newRow("empty") << "" << "" << "";
+  }
+  void datesOfBirthAreNotAfterToday() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, reason);
+    CommandFixture f("20261224");
+    f.runner.Then([&](QDialog& dialog) {
+      FillPlayer(dialog, QStringLiteral("Berger"), QStringLiteral("Anna"), typed);
+      Click(&dialog, 1);
+      QCOMPARE(RefusalText(&dialog), reason);
+      QCOMPARE(dialog.isVisible(), !reason.isEmpty());
+    });
+    NewPlayerCommand(f.context, f.runner);
+    QCOMPARE(f.services.beeps, reason.isEmpty() ? 0 : 1);
+    QCOMPARE(PlayerTable().PlayerRecordCount(), reason.isEmpty() ? 1 : 0);
+    if (reason.isEmpty()) QCOMPARE(QString::fromStdString(StoredField(0, "born")), stored);
   }
 
   void cancelSkipsTheChecks() {
@@ -163,7 +203,7 @@ class PlayerDialogsTest : public QObject {
     CommandFixture f;
     f.AddPlayer("94030002", "Jan", "Cerny", "02.02.1962");
     f.AddPlayer("94030001", "Anna", "Berger", "01.01.1961");
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Player"));
     QCOMPARE(Lines(&dialog, 320), (QStringList{"94030001\tAnna Berger", "94030002\tJan Cerny"}));
     QCOMPARE(SelectedRows(&dialog, 320), QList<int>{0});
@@ -180,7 +220,7 @@ class PlayerDialogsTest : public QObject {
     f.AddPlayer("94030001", "Anna", "Berger");
     f.AddPlayer("94030002", "Jan", "Cerny");
     f.AddPlayer("94030003", "Eva", "Dvorak");
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     Click(&dialog, 155);
     QCOMPARE(dialog.CurrentPosition(), 1);
@@ -202,7 +242,7 @@ class PlayerDialogsTest : public QObject {
   void deleteWithoutASelectedLineOnlyHints() {
     CommandFixture f;
     f.AddPlayer("94030001", "Anna", "Berger");
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     Control<QListWidget>(&dialog, 320)->clearSelection();
     Click(&dialog, 153);
@@ -214,12 +254,14 @@ class PlayerDialogsTest : public QObject {
     QCOMPARE(f.players.Count(), std::size_t{1});
   }
 
+  // The question says how many of the player's games stay.
   void deleteAsksAndOnlyYesDeletes() {
     CommandFixture f;
     f.AddPlayer("94030001", "Anna", "Berger");
     f.AddPlayer("94030002", "Jan", "Cerny");
     f.AddPlayer("94030003", "Eva", "Dvorak");
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    for (const char* player : {"94030002", "94030001", "94030002"}) AppendGame(f.games, GameOf("X X X X X X X X X XXX", player));
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     Click(&dialog, 154);
     for (Services::Answer answer : {Services::Answer::No, Services::Answer::Cancel}) {
@@ -231,10 +273,11 @@ class PlayerDialogsTest : public QObject {
     f.services.SetNextAnswer(Services::Answer::Yes);
     Click(&dialog, 153);
     QCOMPARE(f.services.messages.size(), std::size_t{3});
-    QCOMPARE(f.services.messages[2].text, QStringLiteral("Do you really want to delete this player ?"));
+    QCOMPARE(f.services.messages[2].text,
+             QStringLiteral("Jan Cerny has 2 games. They stay, without a name. Delete the player?"));
     QCOMPARE(f.services.messages[2].caption, QStringLiteral("Kelvaro"));
     QCOMPARE(f.services.messages[2].icon, Services::Icon::Question);
-    QCOMPARE(f.services.messages[2].buttons, Services::Buttons::YesNoCancel);
+    QCOMPARE(f.services.messages[2].buttons, Services::Buttons::YesNo);
 
     QCOMPARE(Lines(&dialog, 320), (QStringList{"94030001\tAnna Berger", "94030003\tEva Dvorak"}));
     QCOMPARE(dialog.CurrentPosition(), 1);
@@ -247,10 +290,13 @@ class PlayerDialogsTest : public QObject {
   void deletingTheLastPlayerClearsTheShownOne() {
     CommandFixture f;
     f.AddPlayer("94030001", "Anna", "Berger");
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    AppendGame(f.games, GameOf("X X X X X X X X X XXX", "94030001"));
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     f.services.SetNextAnswer(Services::Answer::Yes);
     Click(&dialog, 153);
+    QCOMPARE(f.services.messages.back().text,
+             QStringLiteral("Anna Berger has 1 game. It stays, without a name. Delete the player?"));
     QVERIFY(Lines(&dialog, 320).isEmpty());
     QCOMPARE(Text(&dialog, 321), QString());
     QCOMPARE(Text(&dialog, 322), QString());
@@ -273,7 +319,7 @@ class PlayerDialogsTest : public QObject {
       Type(&player, 310, QStringLiteral("Zeman"));
       Click(&player, 2);
     });
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     Click(&dialog, 154);
     Click(&dialog, 151);
@@ -290,29 +336,35 @@ class PlayerDialogsTest : public QObject {
   void editWithoutASelectedLineDoesNothing() {
     CommandFixture f;
     f.AddPlayer("94030001", "Anna", "Berger");
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     Control<QListWidget>(&dialog, 320)->clearSelection();
     Click(&dialog, 151);
     QCOMPARE(f.runner.runs, 0);
   }
 
-  // A player stored elsewhere without a date of birth needs one before Ok.
-  void editingAPlayerWithoutDateOfBirthNeedsOne() {
+  // A player stored elsewhere without a date of birth keeps it empty; a
+  // new player may be entered without one.
+  void aDateOfBirthMayStayEmpty() {
     CommandFixture f;
     f.AddPlayer("94030001", "Anna", "Berger", "");
     f.runner.Then([&](QDialog& player) {
-      Click(&player, 1);
-      QCOMPARE(f.services.beeps, 1);
-      QVERIFY(player.isVisible());
-      Type(&player, 312, QStringLiteral("1.1.70"));
+      Type(&player, 311, QStringLiteral("Anne"));
       Click(&player, 1);
     });
-    PlayerBrowserDialog dialog(f.players, f.services, f.runner);
+    f.runner.Then([&](QDialog& player) {
+      FillPlayer(player, QStringLiteral("Cerny"), QStringLiteral("Jan"), QString());
+      Click(&player, 1);
+    });
+    PlayerBrowserDialog dialog(f.players, f.games, f.services, f.runner);
     dialog.show();
     Click(&dialog, 151);
+    NewPlayerCommand(f.context, f.runner);
     QVERIFY(f.runner.AllPlayed());
-    QCOMPARE(f.players.EntryAt(0).born, std::string("01.01.1970"));
+    QCOMPARE(f.services.beeps, 0);
+    QCOMPARE(f.players.EntryAt(0).firstname, std::string("Anne"));
+    for (std::int32_t index : {0, 1}) QCOMPARE(StoredField(index, "born"), std::string());
+    QCOMPARE(StoredField(1, "Name"), std::string("Cerny"));
   }
 
   void emptyRegisterBrowsesSafely() {
