@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
   QtServices services;
   Application application(argc, argv, services);
   KVWindow window(services, std::make_unique<DataFolder>());
-  window.resize(1000, 740);
+  window.resize(QSize(1000, 740).boundedTo(window.screen()->availableSize()));
   window.show();
   Settle();
   Timing timing(window, shots);

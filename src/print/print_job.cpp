@@ -15,7 +15,10 @@ SelectedPrinterJob::SelectedPrinterJob(std::string_view title, PrinterDevice pri
     : PrintJob(title), printer_(std::move(printer)) {}
 
 bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress) {
-  if (progress) progress->Show(ProgressTexts::Of(context));
+  if (progress) {
+    progress->Show(ProgressTexts::Of(context));
+    context.ReportPagesTo([progress](std::int32_t done, std::int32_t total) { progress->PageDrawn(done, total); });
+  }
   job.PrintPages(context);
   context.NextPage();
   const bool finished = context.Close();

@@ -52,8 +52,9 @@ class SelectedPrinterJob : public PrintJob {
 };
 
 // The run sequence of a job on an opened context: the progress shown, the
-// pages printed, the last page ended, the document closed and the progress
-// gone. False when the device could not finish the document.
+// pages printed (each reported to the progress), the last page ended, the
+// document closed and the progress gone. False when the device could not
+// finish the document.
 bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress);
 
 // Prints pages from … to of a document of pageCount pages (PageRangeSteps):

@@ -36,6 +36,7 @@ class RecordingProgress : public PrintProgress {
     shown = texts;
     events << "show";
   }
+  void PageDrawn(std::int32_t done, std::int32_t total) override { events << QString("%1/%2").arg(done).arg(total); }
   void Close() override { events << "close"; }
 
   ProgressTexts shown;
@@ -186,6 +187,15 @@ class PdfOutputTest : public QObject {
     QVERIFY(WriteJobToPdf(job, file, PageFormat{}, &progress));
     QCOMPARE(progress.events, (QStringList{"show", "pages", "close"}));
     QCOMPARE(progress.shown, (ProgressTexts{"Report : 95030002 to", "PDF connected with", file}));
+  }
+
+  // The dialog "Print" repaints now and then while a long job draws.
+  void theProgressHearsOfEveryPageDrawn() {
+    QTemporaryDir dir;
+    RecordingProgress progress;
+    DocumentJob job("Report : 95030002", PrinterDevice{}, TestPages(3));
+    QVERIFY(WriteJobToPdf(job, dir.filePath("pages.pdf"), PageFormat{}, &progress));
+    QCOMPARE(progress.events, (QStringList{"show", "1/3", "2/3", "3/3", "close"}));
   }
 
   void aFileThatCannotBeWrittenPrintsNothing() {
