@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "paint/device_context.h"
 #include "records/walk_progress.h"
