@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "records/comp_day_table.h"
+#include "records/game_table.h"
+#include "records/player_table.h"
+
 namespace kelvaro {
 
 // The league the benchmarks read: 1000 players, the competition days its
@@ -18,6 +22,15 @@ struct League {
   // statistics look for, the day exported and imported.
   std::string player;
   std::string day;
+};
+
+// The three tables of a league, built over its files.
+struct OpenLeague {
+  explicit OpenLeague(const League& league)
+      : players(league.folder + "/PLAYER.DBF"), days(league.folder + "/COMPDAY.DBF"), games(league.path) {}
+  PlayerTable players;
+  CompDayTable days;
+  GameTable games;
 };
 
 // The two league sizes every benchmark runs at (100,000 and 1,000,000

@@ -1,11 +1,13 @@
 // The commands that change the tables, at 100,000 and 1,000,000 games, each
-// on a copy of the league: the rescoring of every game, and the export and
-// import of one competition day.
+// on a copy of the league: the rescoring of every game, the export and
+// import of one competition day, and the backup taken before the import and
+// the rescoring, with the check of a backup that lists and restores it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <stdexcept>
 
+#include "app/backups.h"
 #include "app/tables.h"
 #include "app/transfer_commands.h"
 #include "app/validation.h"
@@ -58,7 +60,29 @@ void ImportOneDay(benchmark::State& state) {
   state.counters["games"] = games;
 }
 
+// The three tables copied whole, with the checksum and the active records of
+// each counted on the way.
+void BackUpTheTables(benchmark::State& state) {
+  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+  const std::string folder = ScratchCopyOf(league);
+  for (auto _ : state) benchmark::DoNotOptimize(MakeBackup(folder, "backup"));
+}
+
+// What the list of backups costs for each one: its copies read again
+// against the manifest and checked as tables.
+void CheckABackup(benchmark::State& state) {
+  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+  const std::string folder = ScratchCopyOf(league);
+  MakeBackup(folder, "backup");
+  for (auto _ : state) {
+    const std::vector<BackupInfo> backups = ListBackups(folder);
+    if (backups.size() != 1 || !backups.front().Sound()) throw std::runtime_error("the backup is not sound");
+  }
+}
+
 BENCHMARK(ValidateDatabaseOnACopy)->Apply(AtBothSizes);
+BENCHMARK(BackUpTheTables)->Apply(AtBothSizes);
+BENCHMARK(CheckABackup)->Apply(AtBothSizes);
 BENCHMARK(ExportOneDay)->Apply(AtBothSizes);
 BENCHMARK(ImportOneDay)->Apply(AtBothSizes);
 

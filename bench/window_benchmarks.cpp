@@ -16,42 +16,34 @@
 namespace kelvaro {
 namespace {
 
-struct LeagueTables {
-  explicit LeagueTables(const League& league)
-      : players(league.folder + "/PLAYER.DBF"), days(league.folder + "/COMPDAY.DBF"), games(league.path) {}
-  PlayerTable players;
-  CompDayTable days;
-  GameTable games;
-};
-
 void ComparisonOfAllPlayers(benchmark::State& state) {
-  LeagueTables t(LeagueOf(static_cast<std::int32_t>(state.range(0))));
+  OpenLeague t(LeagueOf(static_cast<std::int32_t>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(LayOutComparison(BuildComparisonRows(t.games), t.players).rows.size());
 }
 
 // Every game is looked at for the players' earlier days.
 void ChartOfOneDay(benchmark::State& state) {
   const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
-  LeagueTables t(league);
+  OpenLeague t(league);
   const std::string date = t.days.CompDayDate(league.day);
   for (auto _ : state) benchmark::DoNotOptimize(BuildDayChart(t.games, t.days, league.day, date).PageCount());
 }
 
 void GamesOfOneDay(benchmark::State& state) {
   const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
-  LeagueTables t(league);
+  OpenLeague t(league);
   for (auto _ : state) benchmark::DoNotOptimize(LoadDayGames(t.games, league.day).games.Count());
 }
 
 void DevelopmentOfOnePlayer(benchmark::State& state) {
   const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
-  LeagueTables t(league);
+  OpenLeague t(league);
   for (auto _ : state) benchmark::DoNotOptimize(DevelopmentData::Build(t.games, t.days, league.player).Count());
 }
 
 // The last full year of the league: about 69,000 games at 1,000,000.
 void GameSearchByDate(benchmark::State& state) {
-  LeagueTables t(LeagueOf(static_cast<std::int32_t>(state.range(0))));
+  OpenLeague t(LeagueOf(static_cast<std::int32_t>(state.range(0))));
   GameSearch search;
   search.datePattern = "*.*.2023";
   std::size_t found = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/decimal_point.h"
 #include "app/exit_code.h"
 #include "app/services.h"
 #include "app/svg_image.h"
@@ -11,6 +12,7 @@ namespace kelvaro {
 Application::Application(int& argc, char** argv, Services& services, EndFunction end)
     : QApplication(argc, argv), services_(services), end_(std::move(end)) {
   if (!end_) end_ = [](int exitCode) { std::_Exit(exitCode); };
+  KeepDecimalPoint();
   setApplicationName("Kelvaro");
   setApplicationVersion("1.1");
   setDesktopFileName("kelvaro");

@@ -17,7 +17,7 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 // empty with the problem set when there is none to go to.
 QString RequestedFolder(const StartRequest& request, const RecentClubs& recent, QString& problem) {
   if (!request.folder.isEmpty()) {
-    const QString folder = ClubFolderPath(request.folder);
+    const QString folder = ClubFolderOf(ClubFolderPath(request.folder));
     if (!QFileInfo(folder).isDir()) problem = QString("There is no club folder %1.").arg(Native(folder));
     return folder;
   }
@@ -39,6 +39,13 @@ QString FindDataFolder(const QString& clubFolder) {
   const QStringList found = club.entryList({DataFolder::kName}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                                            QDir::Name);
   return found.isEmpty() ? QString() : club.filePath(found.front());
+}
+
+QString ClubFolderOf(const QString& chosen) {
+  const QFileInfo info(chosen);
+  if (info.fileName().compare(DataFolder::kName, Qt::CaseInsensitive) != 0 || !FindDataFolder(chosen).isEmpty())
+    return chosen;
+  return info.absolutePath();
 }
 
 QString EnterStartFolder(const StartRequest& request, const RecentClubs& recent) {

@@ -21,8 +21,13 @@ QString DefaultClubFolder();
 // or the empty text when it has none.
 QString FindDataFolder(const QString& clubFolder);
 
+// The club folder meant by a folder chosen: the folder itself, or, when it
+// is a data folder itself (named DATEN, without a DATEN inside), the one
+// that holds it.
+QString ClubFolderOf(const QString& chosen);
+
 // The folder the program starts on, made the working directory: the one
-// given, the most recent club that still exists (--last; else ~/Kelvaro,
+// given (its club when it is a data folder itself), the most recent club that still exists (--last; else ~/Kelvaro,
 // created when missing), or the working directory as it is. The result is
 // empty when done, else why it cannot be, in words for the user.
 QString EnterStartFolder(const StartRequest& request, const RecentClubs& recent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "print/print_options.h"
@@ -33,6 +34,12 @@ struct CommandContext {
   std::function<void(std::int32_t compDayNumber)> gamesChanged;
   // How the print commands send their jobs ("Print Pre&view").
   PrintOptions print{};
+  // The data folder of the tables, where their backups go; empty in a
+  // context without one (a test's), where no backups are made.
+  std::filesystem::path dataFolder{};
+  // Closes the child windows and opens the tables of the data folder again
+  // with every check of the start, after their files were replaced.
+  std::function<void()> reopenTables{};
 };
 
 }  // namespace kelvaro

@@ -39,6 +39,11 @@ enum CommandNumber : int {
   kRecentClubs = 2031,  // the popup of the last clubs, no command of its own
   kManual = 2040,
   kHelpAbout = 2041,
+  // Beyond the old menu: the last item of "&Misc",
+  kRestoreBackup = 2032,
+  // and the lists and the results leaving the program.
+  kExportCsv = 2050,
+  kPublishWebsite = 2051,
   // The commands of the window popup, with the numbers the desktop gives them.
   kArrangeIcons = 24335,
   kTile = 24336,

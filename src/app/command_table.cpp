@@ -4,16 +4,19 @@
 #include "app/club_commands.h"
 #include "app/command_number.h"
 #include "app/manual_window.h"
+#include "app/restore_backup_dialog.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "app/window_commands.h"
 #include "charts/compare_window.h"
 #include "charts/day_chart_window.h"
 #include "charts/develop_window.h"
+#include "csv/csv_export_command.h"
 #include "dialogs/data_commands.h"
 #include "dialogs/games_commands.h"
 #include "print/print_commands.h"
 #include "print/report_commands.h"
+#include "publish/publish_command.h"
 #include "ranking/ranking_dialog.h"
 #include "stats/display_games_command.h"
 #include "stats/player_stats_dialog.h"
@@ -36,8 +39,11 @@ const std::map<int, CommandHandler>& CommandTable() {
       {kPlayerRanking, [](CommandContext& context) { PlayerRankingCommand(context); }},
       {kTop20, [](CommandContext& context) { Top20Command(context); }},
       {kValidateDatabase, ValidateDatabaseCommand},
+      {kRestoreBackup, [](CommandContext& context) { RestoreBackupCommand(context); }},
       {kExportCompDays, [](CommandContext& context) { ExportCompDaysCommand(context); }},
       {kImportCompDays, ImportCompDaysCommand},
+      {kExportCsv, [](CommandContext& context) { ExportCsvCommand(context); }},
+      {kPublishWebsite, [](CommandContext& context) { PublishWebsiteCommand(context); }},
       {kDisplayGames, [](CommandContext& context) { DisplayGamesCommand(context); }},
       {kPlayerDevelopment, [](CommandContext& context) { PlayerDevelopmentCommand(context); }},
       {kComparePlayers, ComparePlayersCommand},

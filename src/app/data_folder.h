@@ -10,8 +10,12 @@ namespace kelvaro {
 // A data folder, which holds the three tables, taken for one run: locked
 // with a lock file inside, so that a second program on the same folder (the
 // program or kelvaro-cli) stops instead of writing the same tables. The lock
-// is given back when the object goes; a lock left by a program that ended
-// without giving it back is taken over once its process no longer runs.
+// is given back when the object goes. Only a live process on this host, or
+// a program on another host, holds the folder: a lock whose process is gone
+// is taken over, and so is a lock file that names no owner (empty,
+// unreadable, malformed, a link to nothing) once it is 5 seconds old; a
+// younger one is waited for, since a program that is starting may be
+// writing it.
 class DataFolder {
  public:
   static constexpr const char* kName = "DATEN";
@@ -32,7 +36,8 @@ class DataFolder {
   DataFolder& operator=(const DataFolder&) = delete;
 
   State GetState() const { return state_; }
-  // The folder's absolute path.
+  // The folder's canonical path (absolute, links resolved): the one path by
+  // which its tables are opened. Empty when the folder is not there.
   const QString& Path() const { return path_; }
   // Why the folder was not taken, in words for the user; empty when it was.
   const QString& Problem() const { return problem_; }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "app/ansi_text.h"
 #include "app/chart_font.h"
 #include "app/club_folder.h"
 #include "app/command_context.h"
@@ -110,7 +111,7 @@ bool KVWindow::CloseChildWindows() {
 }
 
 bool KVWindow::OpenClub(const QString& folder) {
-  const QString club = ClubFolderPath(folder);
+  const QString club = ClubFolderOf(ClubFolderPath(folder));
   if (club == clubFolder_) return true;
   const QString staysOpen = QString("\n\nThe club in %1 stays open.").arg(QDir::toNativeSeparators(clubFolder_));
   const auto refuse = [&](const QString& text, const QString& caption, Services::Icon icon) {
@@ -149,15 +150,30 @@ bool KVWindow::OpenClub(const QString& folder) {
   tables_ = std::move(tables);
   folder_ = std::move(next);
   ShowClub(club);
-  UpdateActions();
-  CommandContext context = Context();
-  OpenMostRecentDayWindow(context);
+  ShowTables();
   return true;
 }
 
-void KVWindow::SetUp() {
+void KVWindow::ReopenTables() {
+  // The child windows borrow the tables; after the files were replaced none
+  // of them may stay, not even one that would rather.
+  if (!CloseChildWindows()) qDeleteAll(mdiArea_->subWindowList());
+  const std::filesystem::path folder = tables_->Folder();
+  tables_.reset();
+  tables_ = std::make_unique<Tables>(folder);
+  ShowTables();
+}
+
+void KVWindow::ShowTables() {
+  UpdateActions();
+  if (const auto& undone = tables_->Undone())
+    services_.Message(this, FromAnsi(UndoneMessage(*undone)), "Kelvaro", Services::Icon::Information);
   CommandContext context = Context();
   OpenMostRecentDayWindow(context);
+}
+
+void KVWindow::SetUp() {
+  ShowTables();
   RunCommand(kAbout);
 }
 
@@ -268,7 +284,9 @@ CommandContext KVWindow::Context() {
                         .services = services_,
                         .mdiArea = mdiArea_,
                         .gamesChanged = [this](std::int32_t compDayNumber) { RefreshNotice(compDayNumber); },
-                        .print = PrintOptions{.preview = printPreview_->isChecked(), .pdfFolder = {}}};
+                        .print = PrintOptions{.preview = printPreview_->isChecked(), .pdfFolder = {}},
+                        .dataFolder = tables_->Folder(),
+                        .reopenTables = [this] { ReopenTables(); }};
 }
 
 void KVWindow::RefreshNotice(std::int32_t compDayNumber) {

@@ -42,6 +42,13 @@ class KVWindow : public QMainWindow {
   // What follows once the window shows: the games window of the most
   // recent competition day, minimised, and the About dialog.
   void SetUp();
+  // Closes the child windows and builds the tables again over the same
+  // folder with every check of the start (an interrupted change undone, each
+  // table validated), then opens the games window of the most recent day as
+  // the start does: as if the program had been started on the tables as they
+  // are now (after a restore replaced their files). Throws TableError, like
+  // the start, when a table cannot be used.
+  void ReopenTables();
 
   // Runs a menu command; a command without a handler does nothing.
   void RunCommand(int number);
@@ -76,6 +83,10 @@ class KVWindow : public QMainWindow {
 
  private:
   void CreateMenu();
+  // What each opening of tables ends with, as at the start: the actions
+  // updated, an interrupted change that the opening undid told, the games
+  // window of the most recent day.
+  void ShowTables();
   void UpdateActions();
   void UpdateWindowList();
   void UpdateRecentClubs();

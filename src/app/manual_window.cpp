@@ -1,9 +1,11 @@
 #include "app/manual_window.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,7 +45,12 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window), brows
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(browser_);
-  resize(720, 560);
+  // Comfortable for reading, but never larger than the screen leaves room
+  // for (at scale factor 2 a 1280 x 1024 screen has 640 x 512 logical pixels).
+  QSize size(720, 560);
+  if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableSize() * 9 / 10);
+  resize(size);
 }
 
 void ManualWindow::ShowSection(const QString& section) {

@@ -1,9 +1,11 @@
 #include "app/qt_services.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace kelvaro {
 
@@ -50,5 +52,7 @@ QString QtServices::SaveFileName(QWidget* parent, const QString& filter, const Q
 QString QtServices::ExistingFolder(QWidget* parent, const QString& caption) {
   return QFileDialog::getExistingDirectory(parent, caption, QDir::currentPath());
 }
+
+void QtServices::OpenInBrowser(const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
 
 }  // namespace kelvaro

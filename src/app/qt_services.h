@@ -15,6 +15,7 @@ class QtServices : public Services {
   QString OpenFileName(QWidget* parent, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& filter, const QString& proposedName) override;
   QString ExistingFolder(QWidget* parent, const QString& caption) override;
+  void OpenInBrowser(const QString& file) override;
 };
 
 }  // namespace kelvaro

@@ -7,7 +7,7 @@ class QWidget;
 namespace kelvaro {
 
 // What the program asks of the desktop beside its own windows: message
-// boxes, the beep, the wait cursor and the file-open dialog. Dialogs and
+// boxes, the beep, the wait cursor, the file dialogs and the browser. Dialogs and
 // commands receive it from the main window, so that tests can answer the
 // questions and count the beeps without a modal loop (see FakeServices).
 class Services {
@@ -32,6 +32,8 @@ class Services {
   virtual QString SaveFileName(QWidget* parent, const QString& filter, const QString& proposedName) = 0;
   // An existing folder chosen, or the empty text when the dialog was cancelled.
   virtual QString ExistingFolder(QWidget* parent, const QString& caption) = 0;
+  // Opens a file (a web page) in the desktop's own program for it.
+  virtual void OpenInBrowser(const QString& file) = 0;
 };
 
 // Shows the wait cursor for the time of a scope.

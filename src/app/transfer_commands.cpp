@@ -6,8 +6,10 @@
 #include <optional>
 #include <set>
 
+#include "app/backups.h"
 #include "app/transfer_sanitising.h"
 #include "records/conventions.h"
+#include "storage/table_transaction.h"
 
 namespace kelvaro {
 namespace {
@@ -30,25 +32,6 @@ bool NamesAFile(std::string_view number) {
            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_';
          });
 }
-
-// Holds a table open for writing for the time of a scope.
-class OpenForWriting {
- public:
-  explicit OpenForWriting(DbfTable& table) : table_(table), open_(table.Problem().empty()) {
-    if (open_) table_.OpenForWrite();
-  }
-  ~OpenForWriting() {
-    if (open_) table_.Close();
-  }
-  OpenForWriting(const OpenForWriting&) = delete;
-  OpenForWriting& operator=(const OpenForWriting&) = delete;
-  bool IsOpen() const { return open_; }
-  const DbfTable& Table() const { return table_; }
-
- private:
-  DbfTable& table_;
-  bool open_;
-};
 
 // New record numbers one after the other, as each would follow the record
 // appended before it: the first from the table's last record, the next from
@@ -132,6 +115,58 @@ ImportPlan PlanImport(const TransferContents& contents, PlayerTable& players, Co
   return plan;
 }
 
+// Writes the plan in one transaction, after a backup when one is asked for.
+void WriteImport(const ImportPlan& plan, const std::string& command, PlayerTable& players, CompDayTable& compDays,
+                 GameTable& games, const ImportOptions& options) {
+  if (!options.backupFolder.empty()) MakeBackup(options.backupFolder, command);
+  TableTransaction transaction(command, {&players.Table(), &compDays, &games});
+  try {
+    for (const PlayerEntry& player : plan.newPlayers) players.AddPlayer(player);
+    for (const CompDayItem& day : plan.days) compDays.AppendRecord(day.bytes);
+    for (const GameRecord& game : plan.games) games.AppendRecord(game.RecordOf());
+    transaction.Commit();
+  } catch (const TableError&) {
+    transaction.RollBack();  // throws RollBackError when even that fails
+    players.ReloadPlayers();
+    throw;
+  }
+}
+
+// The import of a file as read: its values made readable, then what the user
+// chose about the days that are here already.
+TransferOutcome Import(const TransferContents& read, const std::string& shown, PlayerTable& players,
+                       CompDayTable& compDays, GameTable& games, const ImportOptions& options) {
+  TransferContents contents = read;
+  std::optional<int> changedValues = SanitiseTransferContents(contents);
+  if (!changedValues) return Failure(Kind::DataError, kImportErrorText);
+  if (options.duplicates) {
+    if (const DuplicateDays duplicates = FindDuplicateDays(contents, players, compDays, games); duplicates.Any()) {
+      switch (options.duplicates(duplicates)) {
+        case DuplicateChoice::ImportAgain: break;
+        case DuplicateChoice::ImportOthers: {
+          contents = WithoutDays(contents, duplicates.days);
+          // The values counted are those of the days imported.
+          TransferContents kept = WithoutDays(read, duplicates.days);
+          changedValues = SanitiseTransferContents(kept);
+          break;
+        }
+        case DuplicateChoice::ImportNothing:
+          return Failure(Kind::Error, "Nothing was imported: " + duplicates.Description() + ".");
+      }
+    }
+  }
+  const ImportPlan plan = PlanImport(contents, players, compDays, games);
+  for (const DbfTable* table : {&players.Table(), static_cast<DbfTable*>(&compDays), static_cast<DbfTable*>(&games)}) {
+    if (!table->Problem().empty())
+      return Failure(Kind::Error, "Nothing was imported: " + table->FileName() + " cannot be written.");
+  }
+  if (!plan.newPlayers.empty() || !plan.days.empty() || !plan.games.empty())
+    WriteImport(plan, "import " + shown, players, compDays, games, options);
+  const TransferCounts counts{static_cast<int>(plan.newPlayers.size()), static_cast<int>(plan.days.size()),
+                              static_cast<int>(plan.games.size()), changedValues.value_or(0)};
+  return {Kind::Info, ImportedMessage(shown, counts), shown, counts};
+}
+
 }  // namespace
 
 std::string ExportedMessage(std::string_view fileName, const TransferCounts& counts) {
@@ -185,37 +220,23 @@ TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::fi
 }
 
 TransferOutcome ImportCommand(const std::filesystem::path& file, PlayerTable& players, CompDayTable& compDays,
-                              GameTable& games) {
+                              GameTable& games, const ImportOptions& options) {
   const std::optional<TransferContents> contents = ReadTransferFile(file);
   if (!contents) return Failure(Kind::DataError, kImportErrorText);
-  return ImportContents(*contents, file.stem().string() + ".kvf", players, compDays, games);
+  return ImportContents(*contents, file.stem().string() + ".kvf", players, compDays, games, options);
 }
 
-TransferOutcome ImportContents(const TransferContents& read, std::string_view fileName, PlayerTable& players,
-                               CompDayTable& compDays, GameTable& games) {
-  TransferContents contents = read;
-  const std::optional<int> changedValues = SanitiseTransferContents(contents);
-  if (!changedValues) return Failure(Kind::DataError, kImportErrorText);
-  ImportPlan plan;
+TransferOutcome ImportContents(const TransferContents& contents, std::string_view fileName, PlayerTable& players,
+                               CompDayTable& compDays, GameTable& games, const ImportOptions& options) {
   try {
-    plan = PlanImport(contents, players, compDays, games);
+    return Import(contents, std::string(fileName), players, compDays, games, options);
+  } catch (const RollBackError&) {
+    throw;
   } catch (const RecordNumberError& error) {
     return Failure(Kind::Error, std::string("Nothing was imported. ") + error.what());
+  } catch (const std::runtime_error& error) {  // TableError, BackupError
+    return Failure(Kind::Error, std::string("Nothing was imported: ") + error.what());
   }
-
-  OpenForWriting playerFile(players.Table()), dayFile(compDays), gameFile(games);
-  for (const OpenForWriting* opening : {&playerFile, &dayFile, &gameFile}) {
-    if (!opening->IsOpen())
-      return Failure(Kind::Error, "Nothing was imported: " + opening->Table().FileName() + " cannot be written.");
-  }
-  for (const PlayerEntry& player : plan.newPlayers) players.AddPlayer(player);
-  for (const CompDayItem& day : plan.days) compDays.AppendRecord(day.bytes);
-  for (const GameRecord& game : plan.games) games.AppendRecord(game.RecordOf());
-
-  const TransferCounts counts{static_cast<int>(plan.newPlayers.size()), static_cast<int>(plan.days.size()),
-                              static_cast<int>(plan.games.size()), *changedValues};
-  const std::string shown(fileName);
-  return {Kind::Info, ImportedMessage(shown, counts), shown, counts};
 }
 
 }  // namespace kelvaro

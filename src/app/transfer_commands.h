@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/duplicate_days.h"
 #include "app/transfer_file.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
@@ -51,14 +53,31 @@ std::string ImportedMessage(std::string_view fileName, const TransferCounts& cou
 TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::filesystem::path& directory,
                               const PlayerTable& players, CompDayTable& compDays, GameTable& games);
 
+// What an import does with the days of the file that are here already.
+enum class DuplicateChoice { ImportAgain, ImportOthers, ImportNothing };
+
+// What the program and kelvaro-cli decide around an import.
+struct ImportOptions {
+  // Asked once, before anything is written, when days of the file are here
+  // already. Without it they are imported again.
+  std::function<DuplicateChoice(const DuplicateDays&)> duplicates;
+  // The data folder, backed up before the first write; empty: no backup.
+  std::filesystem::path backupFolder;
+};
+
 // Reads the whole transfer file, then adds its days and games with new
 // numbers and its players that are not here yet (found by display name),
 // with their values in a form every reader reads (SanitiseTransferContents).
 // A damaged file changes nothing.
 TransferOutcome ImportCommand(const std::filesystem::path& file, PlayerTable& players, CompDayTable& compDays,
-                              GameTable& games);
-// The import of contents already read; fileName is the name to report.
+                              GameTable& games, const ImportOptions& options = {});
+// The import of contents already read; fileName is the name to report. It
+// lands whole or not at all: on any failure (a full disk, a write error, a
+// kill) the three tables are left byte for byte as they were, and the
+// outcome says "Nothing was imported: " and why. Throws TableError only
+// when the tables cannot even be put back; they are then put back at the
+// next opening of the folder, and nothing may be written before it.
 TransferOutcome ImportContents(const TransferContents& contents, std::string_view fileName, PlayerTable& players,
-                               CompDayTable& compDays, GameTable& games);
+                               CompDayTable& compDays, GameTable& games, const ImportOptions& options = {});
 
 }  // namespace kelvaro

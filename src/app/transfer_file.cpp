@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "storage/file_io.h"
 
 namespace kelvaro {
 namespace {
@@ -111,18 +114,25 @@ bool ReadEntries(Reader& reader, std::uint16_t tag, bool emptyAllowed, std::vect
   return true;
 }
 
-bool WriteAll(int fd, const std::vector<char>& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
+// Removes the temporary files of earlier writes of `path` that a kill left
+// behind: "<name>.XXXXXX" beside it, X a letter or digit as mkstemp makes them.
+void RemoveLeftCopies(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  const std::string prefix = path.filename().string() + ".";
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }) &&
+        it->is_regular_file(error))
+      RemoveFile(it->path());
   }
-  return true;
 }
 
 }  // namespace
+
 
 bool TransferContents::operator==(const TransferContents& other) const {
   auto sameDays = [](const CompDayItem& a, const CompDayItem& b) { return a.bytes == b.bytes; };
@@ -180,13 +190,14 @@ std::optional<TransferContents> ParseTransferFile(std::span<const char> bytes) {
 
 bool WriteTransferFile(const std::filesystem::path& path, const TransferContents& contents) {
   const std::vector<char> bytes = TransferFileBytes(contents);
+  RemoveLeftCopies(path);
   std::string temporary = path.string() + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = ::fchmod(fd, 0644) == 0 && WriteFile(fd, temporary, bytes) && SyncFile(fd, temporary);
   const bool closed = ::close(fd) == 0;
-  if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
+  if (written && closed && RenameFile(temporary, path)) return true;
+  RemoveFile(temporary);
   return false;
 }
 

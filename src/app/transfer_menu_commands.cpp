@@ -47,6 +47,18 @@ void ExportCompDaysCommand(CommandContext& context, DialogRunner& runner) {
 void ImportCompDaysCommand(CommandContext& context) {
   const QString file = context.services.OpenFileName(context.parent, QStringLiteral("*.kvf"));
   if (file.isEmpty()) return;
+  // Days that are here already are imported again only when the user says so.
+  const ImportOptions options{[&](const DuplicateDays& duplicates) {
+                                context.services.EndWait();
+                                const Services::Answer answer =
+                                    context.services.Message(context.parent, FromAnsi(duplicates.Question()),
+                                                             QStringLiteral("Import"), Services::Icon::Question,
+                                                             Services::Buttons::YesNo);
+                                context.services.BeginWait();
+                                return answer == Services::Answer::Yes ? DuplicateChoice::ImportAgain
+                                                                       : DuplicateChoice::ImportOthers;
+                              },
+                              context.dataFolder};
   TransferOutcome outcome;
   {
     const WaitCursor wait(context.services);
@@ -54,7 +66,7 @@ void ImportCompDaysCommand(CommandContext& context) {
         ReadTransferFile(std::filesystem::path(QFile::encodeName(file).toStdString()));
     // The name is reported as the user chose it, in the core's character set.
     outcome = contents ? ImportContents(*contents, ToAnsi(QFileInfo(file).completeBaseName()) + ".kvf", context.players,
-                                        context.compDays, context.games)
+                                        context.compDays, context.games, options)
                        : TransferOutcome{TransferOutcome::Kind::DataError, kImportErrorText, {}, {}};
   }
   ShowOutcome(context, outcome);

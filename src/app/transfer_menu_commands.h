@@ -14,7 +14,9 @@ struct CommandContext;
 // players into "<lowest day number>.kvf" in the working directory.
 void ExportCompDaysCommand(CommandContext& context, DialogRunner& runner = ModalRunner());
 // "&File -> Competition Day ..." (2022): the days, games and players of a
-// chosen transfer file added to the tables.
+// chosen transfer file added to the tables, after a backup of them. When
+// days of the file are here already, the user is asked (caption "Import")
+// whether to import them again; No imports the other days only.
 void ImportCompDaysCommand(CommandContext& context);
 
 }  // namespace kelvaro

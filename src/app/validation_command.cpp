@@ -1,6 +1,9 @@
 #include "app/validation_command.h"
 
+#include <optional>
+
 #include "app/ansi_text.h"
+#include "app/backups.h"
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/validation.h"
@@ -10,10 +13,20 @@ namespace kelvaro {
 
 void ValidateDatabaseCommand(CommandContext& context) {
   ValidationResult result;
+  std::optional<QString> failure;
   {
     const WaitCursor wait(context.services);
-    WorkProgress progress(QStringLiteral("Recomputing the score of every game"), context.parent);
-    result = ValidateDatabase(context.games, progress.Reporter());
+    try {
+      if (!context.dataFolder.empty()) MakeBackup(context.dataFolder, "validate");
+      WorkProgress progress(QStringLiteral("Recomputing the score of every game"), context.parent);
+      result = ValidateDatabase(context.games, progress.Reporter());
+    } catch (const BackupError& error) {
+      failure = "The database was not validated. " + QString::fromLocal8Bit(error.what());
+    }
+  }
+  if (failure) {
+    context.services.Message(context.parent, *failure, QStringLiteral("Error"), Services::Icon::Exclamation);
+    return;
   }
   context.services.Message(context.parent, FromAnsi(ValidationMessage(result)),
                            result.Finished() ? QStringLiteral("Info") : QStringLiteral("Error"),

@@ -28,8 +28,8 @@ QAccessibleInterface* ChartAccessible(const QString& /*className*/, QObject* obj
 
 ChartWindow::ChartWindow(const QString& className, const QString& caption, Services& services, QWidget* parent)
     : QWidget(parent), services_(services), className_(className) {
-  static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
-  Q_UNUSED(accessible);
+  // The factory is installed once, by the first drawing window.
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
   setObjectName(className);
   setWindowTitle(caption);
   if (const char* icon = WindowClassIcon(className)) setWindowIcon(SvgIcon(icon));

@@ -16,6 +16,7 @@ struct DevelopmentChart {
   static constexpr int kTop = 100;
   static constexpr int kWidth = 540;
   static constexpr int kHeight = 200;
+  static constexpr int kBottom = kTop + kHeight;  // the x axis
 
   // One point's x and the y of each curve through it.
   struct Point {

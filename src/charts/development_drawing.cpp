@@ -14,7 +14,7 @@ namespace {
 using C = DevelopmentChart;
 constexpr int kX0 = C::kLeft;
 constexpr int kY0 = C::kTop;
-constexpr int kXAxisY = kY0 + C::kHeight;
+constexpr int kXAxisY = C::kBottom;
 constexpr TextAlign kLeftBaseline{HorizontalAlign::Left, VerticalAlign::Baseline};
 constexpr TextAlign kRightBaseline{HorizontalAlign::Right, VerticalAlign::Baseline};
 

@@ -10,6 +10,7 @@
 #include "cli/terminal_text.h"
 #include "storage/dbf_table.h"
 #include "storage/file_path.h"
+#include "storage/folder_journal.h"
 
 namespace kelvaro {
 namespace {
@@ -34,44 +35,63 @@ void CliContext::AddOptions(CLI::App& app) {
       "line that does not parse.");
 }
 
-void CliContext::FindFolder() {
+std::filesystem::path CliContext::GivenFolder() const {
   namespace fs = std::filesystem;
   // A folder copied from a DOS disk may be called "daten".
   const fs::path given = dataOption_.empty() ? fs::path(ResolvePath(DataFolder::kName)) : fs::path(dataOption_);
-  folder_ = fs::absolute(given).lexically_normal();
-  if (!folder_.has_filename()) folder_ = folder_.parent_path();
-  if (!fs::is_directory(folder_)) throw CliError("There is no data folder " + folder_.string() + ".");
+  std::error_code error;
+  fs::path folder = fs::absolute(given, error).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  const fs::file_status status = fs::status(folder, error);
+  if (error && error != std::errc::no_such_file_or_directory)
+    throw CliError("The data folder " + folder.string() + " cannot be reached: " + error.message() + ".");
+  if (!fs::is_directory(status)) throw CliError("There is no data folder " + folder.string() + ".");
+  return folder;
+}
 
+void CliContext::CheckTables() const {
+  namespace fs = std::filesystem;
   std::vector<std::string> missing;
   for (const std::string& name : TableFileNames()) {
-    const std::string path = ResolvePath((folder_ / name).string());
-    if (!fs::exists(path)) {
+    const fs::path path = FindInFolder(folder_, name);
+    std::error_code error;
+    if (!fs::exists(path, error)) {
       missing.push_back(name);
-    } else if (!FileExists(path)) {
-      throw CliError("The table " + path + " cannot be opened for reading and writing.");
+    } else if (!FileExists(path.string())) {
+      throw CliError("The table " + path.string() + " cannot be opened for reading and writing.");
     }
   }
   if (missing.empty()) return;
   std::string message =
       "The data folder " + folder_.string() + " holds no " + Joined(missing) + "; kelvaro-cli creates no tables.";
   // --data names the data folder itself, not the working directory above it.
-  if (const fs::path inside = ResolvePath((folder_ / DataFolder::kName).string()); fs::is_directory(inside))
+  std::error_code error;
+  if (const fs::path inside = FindInFolder(folder_, DataFolder::kName); fs::is_directory(inside, error))
     message += " Did you mean --data " + inside.string() + "?";
   throw CliError(message);
 }
 
-void CliContext::RunOnTables(const std::function<void(Tables&)>& work) {
+void CliContext::RunOnFolder(const std::function<void(const std::filesystem::path&)>& work) {
   try {
-    FindFolder();
-    const DataFolder lock(QFile::decodeName(folder_.c_str()), DataFolder::Missing::Refuse);
+    const DataFolder lock(QFile::decodeName(GivenFolder().c_str()), DataFolder::Missing::Refuse);
     if (lock.GetState() != DataFolder::State::Taken) throw CliError(lock.Problem().toStdString());
-    Tables tables(folder_);
-    work(tables);
+    // The folder is opened by the path it was locked by.
+    folder_ = QFile::encodeName(lock.Path()).toStdString();
+    if (const auto undone = UndoInterruptedWork(folder_)) err_ << ForTerminal(UndoneMessage(*undone)) << '\n';
+    work(folder_);
   } catch (const std::exception& error) {
     // CliError, TableError (which names the file) and whatever else
     // stopped the command.
     Fail(error.what());
   }
+}
+
+void CliContext::RunOnTables(const std::function<void(Tables&)>& work) {
+  RunOnFolder([&](const std::filesystem::path& folder) {
+    CheckTables();
+    Tables tables(folder);
+    work(tables);
+  });
 }
 
 void CliContext::Print(std::string_view ansiLine) { out_ << ForTerminal(ansiLine) << '\n'; }

@@ -44,18 +44,22 @@ class CliContext {
   // Adds --data DIR, which may stand before or after the command.
   void AddOptions(CLI::App& app);
 
-  // Runs `work` on the tables of the data folder: the folder must exist and
-  // hold the three tables (the tool creates neither), it is locked as the
-  // program locks it, and the tables are built. A CliError, a TableError or
-  // any other failure, there or in `work`, is printed to standard error and
-  // sets the exit code to kCliFailure.
+  // Runs `work` on the data folder: it must exist (the tool creates none),
+  // it is locked as the program locks it, a change of its tables a kill
+  // interrupted is undone (with a note on standard error), and `work` gets
+  // the path it was locked by. A CliError, a TableError or any other
+  // failure, there or in `work`, is printed to standard error and sets the
+  // exit code to kCliFailure.
+  void RunOnFolder(const std::function<void(const std::filesystem::path& folder)>& work);
+  // The same, with the folder's three tables built for `work`: the folder
+  // must hold all three (the tool creates none).
   void RunOnTables(const std::function<void(Tables&)>& work);
 
   // A line of core text (Windows-1252), printed in UTF-8.
   void Print(std::string_view ansiLine);
   // Standard output, for text that is UTF-8 already (paths).
   std::ostream& Out() { return out_; }
-  // The data folder being worked on (absolute), once RunOnTables found it.
+  // The data folder being worked on (canonical), once RunOnTables took it.
   const std::filesystem::path& Folder() const { return folder_; }
 
   // Parses the command line and runs the chosen command. Returns its exit
@@ -64,8 +68,11 @@ class CliContext {
   int RunCommandLine(CLI::App& app, int argc, char** argv);
 
  private:
-  // Finds the data folder and checks that it holds the three tables.
-  void FindFolder();
+  // The data folder given (or the default), absolute; throws CliError when
+  // it is not there.
+  std::filesystem::path GivenFolder() const;
+  // Throws CliError when the data folder does not hold the three tables.
+  void CheckTables() const;
   void Fail(std::string_view message);
 
   std::ostream& out_;

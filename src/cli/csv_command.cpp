@@ -28,7 +28,7 @@ std::string CheckedNumber(const CsvListInfo& info, Tables& tables, const std::st
 void WriteList(CliContext& context, const CsvListInfo& info, const CsvRequest& request) {
   context.RunOnTables([&](Tables& tables) {
     const std::string number = CheckedNumber(info, tables, request.number);
-    const League league{tables.Players(), tables.CompDays(), tables.Games()};
+    const LeagueTables league{tables.Players(), tables.CompDays(), tables.Games()};
     if (request.output.empty()) {
       WriteCsvList(info.list, league, number, context.Out());
       return;

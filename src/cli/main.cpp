@@ -4,11 +4,13 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/backup_commands.h"
 #include "cli/cli_context.h"
 #include "cli/csv_command.h"
 #include "cli/day_command.h"
 #include "cli/info_command.h"
 #include "cli/print_command.h"
+#include "cli/publish_command.h"
 #include "cli/ranking_command.h"
 #include "cli/stats_command.h"
 #include "cli/top20_command.h"
@@ -24,11 +26,13 @@ int main(int argc, char** argv) {
   kelvaro::AddInfoCommand(app, context);
   kelvaro::AddValidateCommand(app, context);
   kelvaro::AddTransferCommands(app, context);
+  kelvaro::AddBackupCommands(app, context);
   kelvaro::AddStatsCommand(app, context);
   kelvaro::AddTop20Command(app, context);
   kelvaro::AddRankingCommand(app, context);
   kelvaro::AddDayCommand(app, context);
   kelvaro::AddPrintCommand(app, context);
   kelvaro::AddCsvCommand(app, context);
+  kelvaro::AddPublishCommand(app, context);
   return context.RunCommandLine(app, argc, argv);
 }

@@ -11,6 +11,7 @@
 
 #include "app/settings_file.h"
 #include "app/tables.h"
+#include "app/decimal_point.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "print/pdf_output.h"
@@ -66,6 +67,7 @@ class PdfApplication {
     qInstallMessageHandler(OnlySevereQtMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (QCoreApplication::instance() == nullptr) application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    KeepDecimalPoint();
   }
 
  private:

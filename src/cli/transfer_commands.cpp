@@ -43,17 +43,28 @@ void AddTransferCommands(CLI::App& app, CliContext& context) {
 
   CLI::App* importing = app.add_subcommand(
       "import", "Adds the competition days and games of a transfer file with new numbers, and its players that are "
-                "not here yet");
+                "not here yet; the tables are backed up first. A file with days that are here already is refused");
   auto file = std::make_shared<std::string>();
+  auto again = std::make_shared<bool>(false);
   importing->add_option("FILE", *file, "The transfer file (*.kvf)")->required();
-  importing->callback([&context, file] {
+  importing->add_flag("--again", *again, "Imports the days that are here already once more");
+  importing->callback([&context, file, again] {
     context.RunOnTables([&](Tables& tables) {
       const std::filesystem::path path = *file;
       const std::optional<TransferContents> contents = ReadTransferFile(path);
       if (!contents) throw CliError(kImportErrorText);
       // The file's name is the terminal's text, the message the core's.
       const std::string shownName = FromTerminal(path.stem().string()) + ".kvf";
-      Report(context, ImportContents(*contents, shownName, tables.Players(), tables.CompDays(), tables.Games()));
+      bool refused = false;
+      const ImportOptions options{[&](const DuplicateDays&) {
+                                    refused = !*again;
+                                    return refused ? DuplicateChoice::ImportNothing : DuplicateChoice::ImportAgain;
+                                  },
+                                  tables.Folder()};
+      const TransferOutcome outcome =
+          ImportContents(*contents, shownName, tables.Players(), tables.CompDays(), tables.Games(), options);
+      if (refused) throw CliError(ForTerminal(outcome.message) + " Give --again to import them again.");
+      Report(context, outcome);
     });
   });
 }

@@ -8,8 +8,8 @@ namespace kelvaro {
 
 class CliContext;
 
-// `validate`: recomputes the score of every active game and writes it back,
-// then tells how many stored scores were corrected.
+// `validate`: backs up the tables, recomputes the score of every active game
+// and writes it back, then tells how many stored scores were corrected.
 void AddValidateCommand(CLI::App& app, CliContext& context);
 
 }  // namespace kelvaro

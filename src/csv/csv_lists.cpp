@@ -33,7 +33,7 @@ void AddNumbered(Fields& fields, const std::string& stem, int from, int to) {
   for (int k = from; k <= to; ++k) fields.push_back(stem + "_" + std::to_string(k));
 }
 
-void WritePlayers(CsvWriter& csv, const League& league) {
+void WritePlayers(CsvWriter& csv, const LeagueTables& league) {
   csv.Row({"number", "first_name", "family_name", "born", "gender"});
   for (const PlayerEntry& player : league.players.Entries()) {
     csv.Row({player.number, TextField(player.firstname), TextField(player.name), IsoDate(player.born),
@@ -41,18 +41,13 @@ void WritePlayers(CsvWriter& csv, const League& league) {
   }
 }
 
-void WriteDays(CsvWriter& csv, const League& league) {
+void WriteDays(CsvWriter& csv, const LeagueTables& league) {
   csv.Row({"number", "date", "facility", "lane"});
-  const OpenedIfClosed opened(league.days);
-  CompDayEntry day;
-  char deleted = ' ';
-  for (std::int32_t index = 0; index < league.days.RecordCount(); ++index) {
-    if (!league.days.ReadCompDay(index, day, deleted) || deleted == kDbfDeletedFlag) continue;
+  for (const CompDayEntry& day : ActiveCompDays(league.days))
     csv.Row({day.number, IsoDate(day.date), TextField(day.facility), TextField(day.lane)});
-  }
 }
 
-void WriteGames(CsvWriter& csv, const League& league) {
+void WriteGames(CsvWriter& csv, const LeagueTables& league) {
   Fields header = {"number", "day_number", "date", "round", "player_number", "player_name"};
   AddNumbered(header, "frame", 1, 10);
   header.insert(header.end(), {"third_ball", "score"});
@@ -135,7 +130,7 @@ Fields StatsRow(const PlayerEntry& player, const PlayerStats& s) {
   return row;
 }
 
-void WriteStats(CsvWriter& csv, const League& league, std::string_view playerNumber) {
+void WriteStats(CsvWriter& csv, const LeagueTables& league, std::string_view playerNumber) {
   csv.Row(StatsHeader());
   if (!playerNumber.empty()) {
     if (const std::optional<PlayerEntry> player = league.players.FindPlayerEntry(playerNumber))
@@ -147,7 +142,7 @@ void WriteStats(CsvWriter& csv, const League& league, std::string_view playerNum
     csv.Row(StatsRow(league.players.EntryAt(i), figures.players[i].stats));
 }
 
-void WriteTop20(CsvWriter& csv, const League& league) {
+void WriteTop20(CsvWriter& csv, const LeagueTables& league) {
   csv.Row({"position", "date", "round", "score", "player_number", "player_name", "game_number"});
   const GameItemList list = SelectTop20(league.games, league.players, league.days);
   for (std::size_t i = 0; i < list.Count(); ++i) {
@@ -160,7 +155,7 @@ void WriteTop20(CsvWriter& csv, const League& league) {
 
 // Each counted day as the ranking dialog shows it: a result of 0.0 points
 // shows nothing.
-void WriteRanking(CsvWriter& csv, const League& league) {
+void WriteRanking(CsvWriter& csv, const LeagueTables& league) {
   Fields header = {"rank", "points", "player_name", "player_number"};
   for (std::size_t k = 1; k <= Ranking::kCountedDays; ++k) {
     header.push_back("day_" + std::to_string(k) + "_date");
@@ -181,7 +176,7 @@ void WriteRanking(CsvWriter& csv, const League& league) {
   }
 }
 
-void WriteDay(CsvWriter& csv, const League& league, std::string_view dayNumber) {
+void WriteDay(CsvWriter& csv, const LeagueTables& league, std::string_view dayNumber) {
   Fields header = {"round", "player_number", "player_name"};
   AddNumbered(header, "frame", 1, 10);
   header.push_back("third_ball");
@@ -199,7 +194,7 @@ void WriteDay(CsvWriter& csv, const League& league, std::string_view dayNumber) 
   }
 }
 
-void WriteDayFigures(CsvWriter& csv, const League& league, std::string_view dayNumber) {
+void WriteDayFigures(CsvWriter& csv, const LeagueTables& league, std::string_view dayNumber) {
   csv.Row({"player_number", "player_name", "games", "average", "max_points", "min_points", "strikes", "strike_percent",
            "spares", "spare_percent"});
   for (const DayPlayerSummary& s : LoadDayGames(league.games, dayNumber).summaries) {
@@ -230,7 +225,7 @@ const std::array<CsvListInfo, 8>& CsvLists() {
 
 const CsvListInfo& InfoOf(CsvList list) { return CsvLists()[static_cast<std::size_t>(list)]; }
 
-void WriteCsvList(CsvList list, const League& league, std::string_view number, std::ostream& out) {
+void WriteCsvList(CsvList list, const LeagueTables& league, std::string_view number, std::ostream& out) {
   CsvWriter csv(out);
   switch (list) {
     case CsvList::Players: WritePlayers(csv, league); return;

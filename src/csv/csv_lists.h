@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "export/league.h"
+#include "export/league_tables.h"
 
 namespace kelvaro {
 
@@ -36,6 +36,6 @@ const CsvListInfo& InfoOf(CsvList list);
 // and, when not empty, the one player of the statistics; the caller has
 // checked that an active record has it. Deleted records are left out;
 // dates are YYYY-MM-DD, decimals have a point and no grouping.
-void WriteCsvList(CsvList list, const League& league, std::string_view number, std::ostream& out);
+void WriteCsvList(CsvList list, const LeagueTables& league, std::string_view number, std::ostream& out);
 
 }  // namespace kelvaro

@@ -9,7 +9,7 @@
 namespace kelvaro {
 namespace {
 
-// Positions of texts by the text: the first of equal texts.
+// Positions of texts by the text (of equal texts the first).
 template <typename Texts, typename TextOf>
 std::unordered_map<std::string_view, std::size_t> FirstPositions(const Texts& texts, TextOf textOf) {
   std::unordered_map<std::string_view, std::size_t> positions;
@@ -49,8 +49,20 @@ PlayedGame PlayedGameOf(const GameRecord& game, std::uint32_t day) {
 
 }  // namespace
 
+std::vector<CompDayEntry> ActiveCompDays(CompDayTable& days) {
+  const OpenedIfClosed opened(days);
+  std::vector<CompDayEntry> active;
+  CompDayEntry day;
+  char deleted = ' ';
+  for (std::int32_t index = 0; index < days.RecordCount(); ++index) {
+    if (days.ReadCompDay(index, day, deleted) && deleted != kDbfDeletedFlag) active.push_back(day);
+  }
+  return active;
+}
+
 LeaguePlayers GatherPlayers(GameTable& games, CompDayTable& days, const PlayerTable& players, PlayerGathering what) {
   const std::vector<PlayerEntry>& entries = players.Entries();
+  // The list holds each number once.
   const auto slots = FirstPositions(entries, [](const PlayerEntry& e) { return std::string_view(e.number); });
   LeaguePlayers league;
   league.players.resize(entries.size());
@@ -72,11 +84,6 @@ LeaguePlayers GatherPlayers(GameTable& games, CompDayTable& days, const PlayerTa
       figures.games.push_back(PlayedGameOf(game, day));
     }
     league.days = std::move(dayIndex).Days();
-  }
-  // A number that two entries share: both have all of its games.
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::size_t first = slots.at(entries[i].number);
-    if (first != i) league.players[i] = league.players[first];
   }
   return league;
 }

@@ -56,6 +56,10 @@ enum class PlayerGathering {
   Everything,  // also the development points and the list of games
 };
 
+// The active competition days in record order. Opens the table for the
+// time of the walk when it is not open.
+std::vector<CompDayEntry> ActiveCompDays(CompDayTable& days);
+
 // Every active game counted for its player. Opens the tables for the time
 // of the walk when they are not open.
 LeaguePlayers GatherPlayers(GameTable& games, CompDayTable& days, const PlayerTable& players, PlayerGathering what);

@@ -254,7 +254,8 @@ Ranking::Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& pl
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const auto entry = static_cast<std::int32_t>(i);
     for (const BestDays::Result& result : ranker.Finished(entry).Results())
-      entries_[i].results.push_back({result.points, dayDates[static_cast<std::size_t>(result.day)]});
+      entries_[i].results.push_back(
+          {result.points, dayDates[static_cast<std::size_t>(result.day)], static_cast<std::uint32_t>(result.day)});
     entries_[i].rank = ranker.Rank(entry);
   }
   byRank_.resize(entries_.size());

@@ -24,6 +24,7 @@ using RankingProgress = std::function<void(std::int32_t current, std::int32_t to
 struct DayResult {
   std::int32_t points = 0;      // hundredths of a ranking point
   std::array<char, 11> date{};  // the day's date, DD.MM.YYYY
+  std::uint32_t day = 0;        // the day's position in Ranking::Days()
 
   // "DD.MM.", the start of the date: what the ranking dialog shows.
   std::string DayText() const { return std::string(date.data()).substr(0, 6); }

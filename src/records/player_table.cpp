@@ -138,6 +138,11 @@ std::vector<DbfField> PlayerTable::Schema() {
 }
 
 PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}, std::move(fileName), Schema()) {
+  ReloadPlayers();
+}
+
+void PlayerTable::ReloadPlayers() {
+  players_.clear();
   if (!table_.Open()) return;
   // The active records are read once, in file order, into one block; the
   // list is then built in number order straight from it, each entry once.
@@ -242,10 +247,10 @@ std::vector<char> PlayerTable::RecordOf(const PlayerEntry& entry) const {
 
 void PlayerTable::AddPlayer(const PlayerEntry& entry) {
   const PlayerEntry fitted = Fitted(entry);
-  Insert(fitted);
   table_.OpenForWrite();
   table_.AppendRecord(RecordOf(fitted));
   table_.Close();
+  Insert(fitted);
 }
 
 void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {

@@ -66,6 +66,8 @@ class PlayerTable {
   void NumberOfPlayerNamed(std::string_view displayName, std::string& number) const;
 
   void AddPlayer(const PlayerEntry& entry);
+  // Builds the list again from the file, after the file was put back.
+  void ReloadPlayers();
   // position: 0-based in the sorted list.
   void UpdatePlayer(std::size_t position, const PlayerEntry& entry);
   void DeletePlayer(std::size_t position);

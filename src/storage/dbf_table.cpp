@@ -35,7 +35,62 @@ bool ReadAt(int fd, std::int64_t position, char* data, std::size_t length) {
   return true;
 }
 
+constexpr const char* kNotATable = "is not a readable dBase table: ";
+
+// Reads and checks the header and the descriptors of the table file `fd`;
+// why it is not a table this system can read safely, or nothing.
+std::optional<std::string> ReadLayout(int fd, DbfHeader& header, std::vector<DbfField>& fields) {
+  std::array<char, kDbfHeaderSize> headerBytes{};
+  if (!ReadAt(fd, 0, headerBytes.data(), headerBytes.size())) return "its header cannot be read";
+  header = DbfHeader::FromBytes(headerBytes);
+
+  const std::size_t count = header.DescriptorCount();
+  std::vector<char> descriptors(count * kDbfDescriptorSize);
+  if (!ReadAt(fd, kDbfHeaderSize, descriptors.data(), descriptors.size())) return "its field descriptors cannot be read";
+  fields.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    fields.push_back(DbfField::FromBytes(
+        std::span<const char, kDbfDescriptorSize>(descriptors.data() + i * kDbfDescriptorSize, kDbfDescriptorSize)));
+  }
+
+  char terminator = 0;
+  if (header.headerLength == 0 || !ReadAt(fd, header.headerLength - 1, &terminator, 1) ||
+      terminator != kDbfHeaderTerminator)
+    return "its header has no terminator";
+  if (auto problem = LayoutProblem(header, fields)) return problem;
+  if (header.recordCount > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+    return "its record count is out of range";
+  // Records the header claims but the file does not hold would fail every
+  // read past them, record by record; such a file is damaged.
+  struct stat status{};
+  const std::int64_t needed = header.headerLength + static_cast<std::int64_t>(header.recordCount) * header.recordLength;
+  if (::fstat(fd, &status) != 0 || status.st_size < needed)
+    return "it holds fewer records than its header says (" + std::to_string(header.recordCount) + ")";
+  return std::nullopt;
+}
+
+// A file of another layout would be misread field by field.
+bool SameFields(const std::vector<DbfField>& fields, const std::vector<DbfField>& schema) {
+  return std::equal(fields.begin(), fields.end(), schema.begin(), schema.end(), [](const DbfField& a, const DbfField& b) {
+    return LookupFieldName(a.name) == LookupFieldName(b.name) && a.width == b.width;
+  });
+}
+
+constexpr const char* kOtherFields = "does not hold the fields of this table";
+
 }  // namespace
+
+std::optional<std::string> TableFileProblem(const std::string& path, const std::vector<DbfField>& schema) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot be opened: " + ErrorText(errno);
+  DbfHeader header;
+  std::vector<DbfField> fields;
+  const std::optional<std::string> why = ReadLayout(fd, header, fields);
+  ::close(fd);
+  if (why) return kNotATable + *why;
+  if (!SameFields(fields, schema)) return kOtherFields;
+  return std::nullopt;
+}
 
 // Compares one field of file images with a value, in the OEM character set
 // and without decoding the record: the field's text (trailing blanks removed,
@@ -98,13 +153,8 @@ DbfTable::DbfTable(OpenOrCreate, std::string fileName, const std::vector<DbfFiel
   }
   InitExisting();
   if (!problem_.empty()) return;
-  // A file of another layout would be misread field by field: refuse it.
-  const bool sameFields = std::equal(fields_.begin(), fields_.end(), schema.begin(), schema.end(),
-                                     [](const DbfField& a, const DbfField& b) {
-                                       return LookupFieldName(a.name) == LookupFieldName(b.name) && a.width == b.width;
-                                     });
-  if (!sameFields) {
-    problem_ = "does not hold the fields of this table";
+  if (!SameFields(fields_, schema)) {
+    problem_ = kOtherFields;
     refused_ = true;
     header_ = DbfHeader{};
     cache_.clear();
@@ -163,40 +213,13 @@ bool DbfTable::OpenFile() {
   if (refused_) return false;
   const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return false;
-  auto refuse = [&](const std::string& why) {
-    problem_ = "is not a readable dBase table: " + why;
+  DbfHeader header;
+  std::vector<DbfField> fields;
+  if (auto why = ReadLayout(fd, header, fields)) {
+    problem_ = kNotATable + *why;
     ::close(fd);
     return false;
-  };
-
-  std::array<char, kDbfHeaderSize> headerBytes{};
-  if (!ReadAt(fd, 0, headerBytes.data(), headerBytes.size())) return refuse("its header cannot be read");
-  const DbfHeader header = DbfHeader::FromBytes(headerBytes);
-
-  const std::size_t count = header.DescriptorCount();
-  std::vector<char> descriptors(count * kDbfDescriptorSize);
-  if (!ReadAt(fd, kDbfHeaderSize, descriptors.data(), descriptors.size()))
-    return refuse("its field descriptors cannot be read");
-  std::vector<DbfField> fields;
-  for (std::size_t i = 0; i < count; ++i) {
-    fields.push_back(DbfField::FromBytes(
-        std::span<const char, kDbfDescriptorSize>(descriptors.data() + i * kDbfDescriptorSize, kDbfDescriptorSize)));
   }
-
-  char terminator = 0;
-  if (header.headerLength == 0 || !ReadAt(fd, header.headerLength - 1, &terminator, 1) ||
-      terminator != kDbfHeaderTerminator)
-    return refuse("its header has no terminator");
-  if (auto problem = LayoutProblem(header, fields)) return refuse(*problem);
-  if (header.recordCount > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
-    return refuse("its record count is out of range");
-  // Records the header claims but the file does not hold would fail every
-  // read past them, record by record; such a file is damaged.
-  struct stat status{};
-  const std::int64_t needed = header.headerLength + static_cast<std::int64_t>(header.recordCount) * header.recordLength;
-  if (::fstat(fd, &status) != 0 || status.st_size < needed)
-    return refuse("it holds fewer records than its header says (" + std::to_string(header.recordCount) + ")");
-
   fd_ = fd;
   header_ = header;
   fields_ = std::move(fields);
@@ -220,7 +243,10 @@ void DbfTable::OpenForWrite() {
     ++nesting_;
     return;
   }
-  if (!Open()) Fail("the table file cannot be opened for writing" + (problem_.empty() ? "" : " (it " + problem_ + ")"), errno);
+  if (!Open()) {
+    if (problem_.empty()) Fail("the table file cannot be opened for writing", errno);
+    Fail("the table file cannot be opened for writing (it " + problem_ + ")", 0);
+  }
 }
 
 void DbfTable::Close() {

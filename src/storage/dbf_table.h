@@ -167,4 +167,8 @@ class DbfTable {
   std::size_t windowLength_ = 0;
 };
 
+// Why the file at `path` is not a table of these fields that DbfTable
+// would open (its checks, made without writing); nothing when it is one.
+std::optional<std::string> TableFileProblem(const std::string& path, const std::vector<DbfField>& schema);
+
 }  // namespace kelvaro

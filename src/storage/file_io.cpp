@@ -17,22 +17,29 @@ FileHook& Hook() {
   return hook;
 }
 
-// Asks the hook about a call; false (errno set) when it is to fail.
-bool Allowed(FileCall::Kind kind, const std::string& path, std::size_t length, std::size_t* writeAtMost = nullptr) {
-  if (!Hook()) return true;
+// What the hook lets a call do.
+enum class Verdict { Go, Fail, Skip };
+
+// Asks the hook about a call; Fail sets errno.
+Verdict Ask(FileCall::Kind kind, const std::string& path, std::size_t length, std::size_t* writeAtMost = nullptr) {
+  if (!Hook()) return Verdict::Go;
   const FileFault fault = Hook()(FileCall{kind, path, length});
   if (fault.error != 0) {
     errno = fault.error;
-    return false;
+    return Verdict::Fail;
   }
   if (writeAtMost != nullptr) *writeAtMost = fault.writeAtMost;
-  return true;
+  return fault.skip ? Verdict::Skip : Verdict::Go;
+}
+
+bool Allowed(FileCall::Kind kind, const std::string& path, std::size_t length) {
+  return Ask(kind, path, length) != Verdict::Fail;
 }
 
 // One write system call (positioned when position >= 0), as the hook lets it.
 ssize_t WriteOnce(int fd, const std::string& path, std::int64_t position, const char* data, std::size_t length) {
   std::size_t atMost = length;
-  if (!Allowed(FileCall::Kind::Write, path, length, &atMost)) return -1;
+  if (Ask(FileCall::Kind::Write, path, length, &atMost) == Verdict::Fail) return -1;
   const std::size_t count = std::min(length, atMost);
   if (count == 0) return 0;
   return position >= 0 ? ::pwrite(fd, data, count, position) : ::write(fd, data, count);
@@ -73,11 +80,13 @@ bool TruncateFile(int fd, const std::string& path, std::int64_t length) {
 }
 
 bool SyncFile(int fd, const std::string& path) {
-  return Allowed(FileCall::Kind::Sync, path, 0) && ::fsync(fd) == 0;
+  const Verdict verdict = Ask(FileCall::Kind::Sync, path, 0);
+  return verdict == Verdict::Skip || (verdict == Verdict::Go && ::fsync(fd) == 0);
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {
-  if (!Allowed(FileCall::Kind::Sync, folder.string(), 0)) return false;
+  const Verdict verdict = Ask(FileCall::Kind::Sync, folder.string(), 0);
+  if (verdict != Verdict::Go) return verdict == Verdict::Skip;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;

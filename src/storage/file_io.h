@@ -31,6 +31,9 @@ struct FileFault {
   // A write stores at most this many bytes and reports that it stored them
   // (a short write), leaving errno as it was.
   std::size_t writeAtMost = std::numeric_limits<std::size_t>::max();
+  // A flush reports success without flushing: tests, which cannot pull the
+  // power, need not wait for the disk.
+  bool skip = false;
 };
 
 // Called before every call below; an empty hook lets everything happen.

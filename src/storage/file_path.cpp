@@ -34,9 +34,13 @@ std::filesystem::path FindEntry(const std::filesystem::path& directory, const st
 
 }  // namespace
 
+std::filesystem::path FindInFolder(const std::filesystem::path& folder, std::string_view name) {
+  return FindEntry(folder, std::string(name));
+}
+
 std::string ResolvePath(std::string_view dosName) {
   std::string name(dosName);
-  std::replace(name.begin(), name.end(), '\\', '/');
+  if (!name.starts_with('/')) std::replace(name.begin(), name.end(), '\\', '/');
   std::filesystem::path result;
   std::size_t start = 0;
   if (!name.empty() && name.front() == '/') {

@@ -66,7 +66,8 @@ TEST_F(ChangeCommands, ExportWritesTheDaysIntoAFileNamedByTheLowestNumber) {
 
 TEST_F(ChangeCommands, ImportAddsTheDaysAndGamesWithNewNumbersAndFindsThePlayersByName) {
   ASSERT_EQ(RunTool({"export", "95030001"}).exitCode, 0);
-  const ToolResult result = RunTool({"import", "95030001.kvf"});
+  // The day is here already: only --again imports it once more.
+  const ToolResult result = RunTool({"import", "--again", "95030001.kvf"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.Lines(), (Lines{"Imported <- 95030001.kvf", "     00   Player", "     01   Competion Day(s)",
                                    "     04   Game(s)"}));
@@ -83,7 +84,7 @@ TEST_F(ChangeCommands, ImportAddsTheDaysAndGamesWithNewNumbersAndFindsThePlayers
 TEST_F(ChangeCommands, ImportNamesAFileWithLettersBeyondAscii) {
   ASSERT_EQ(RunTool({"export", "95030002"}).exitCode, 0);
   std::filesystem::rename("95030002.kvf", "März.kvf");
-  const ToolResult result = RunTool({"import", "März.kvf"});
+  const ToolResult result = RunTool({"import", "März.kvf", "--again"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   ASSERT_FALSE(result.Lines().empty());
   EXPECT_EQ(result.Lines().front(), "Imported <- März.kvf");

@@ -35,11 +35,11 @@ inline std::string ReadText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the built kelvaro-cli with these arguments in the working directory
-// and the environment of the test, as a script would.
-inline ToolResult RunTool(const std::vector<std::string>& arguments) {
-  const std::filesystem::path outFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-out-" + std::to_string(getpid()));
-  const std::filesystem::path errFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-err-" + std::to_string(getpid()));
+// Starts the built kelvaro-cli with these arguments in the working
+// directory and the environment of the test, its output into these files
+// (or thrown away); the process id, or -1.
+inline pid_t SpawnTool(const std::vector<std::string>& arguments, const std::filesystem::path& outFile = "/dev/null",
+                       const std::filesystem::path& errFile = "/dev/null") {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -51,13 +51,22 @@ inline ToolResult RunTool(const std::vector<std::string>& arguments) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
+  pid_t pid = -1;
+  if (posix_spawn(&pid, KELVARO_CLI, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// Runs the built kelvaro-cli with these arguments in the working directory
+// and the environment of the test, as a script would.
+inline ToolResult RunTool(const std::vector<std::string>& arguments) {
+  const std::filesystem::path outFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-out-" + std::to_string(getpid()));
+  const std::filesystem::path errFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-err-" + std::to_string(getpid()));
   ToolResult result;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, KELVARO_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+  if (const pid_t pid = SpawnTool(arguments, outFile, errFile); pid > 0) {
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   }
-  posix_spawn_file_actions_destroy(&actions);
   result.out = ReadText(outFile);
   result.err = ReadText(errFile);
   std::filesystem::remove(outFile);

@@ -11,8 +11,9 @@
 namespace kelvaro::testing {
 
 // The storage layer's file calls for the time of a test: each one is
-// counted (from 1) and recorded, and `rule` decides what it may do. The
-// hook goes when the object goes.
+// counted (from 1) and recorded, and `rule` decides what it may do. Flushes
+// that the rule lets happen return at once without waiting for the disk.
+// The hook goes when the object goes.
 class FileFaults {
  public:
   using Rule = std::function<FileFault(int number, const FileCall& call)>;
@@ -20,7 +21,9 @@ class FileFaults {
   explicit FileFaults(Rule rule = {}) : rule_(std::move(rule)) {
     SetFileHook([this](const FileCall& call) {
       calls.push_back(call);
-      return rule_ ? rule_(static_cast<int>(calls.size()), call) : FileFault{};
+      FileFault fault = rule_ ? rule_(static_cast<int>(calls.size()), call) : FileFault{};
+      if (call.kind == FileCall::Kind::Sync) fault.skip = true;
+      return fault;
     });
   }
   ~FileFaults() { SetFileHook({}); }

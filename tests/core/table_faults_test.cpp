@@ -2,9 +2,13 @@
 // opening ends without its Close: always what a valid table holds, the
 // records appended since the opening cut off again.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "file_faults.h"
@@ -91,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedWrite{"ShortAppendOnAFullDisk", DiskFullDuringWriteTo("T.DBF", 3), 1},
                       FailedWrite{"HeaderAtTheClose", FailCall(3), 2},
                       FailedWrite{"ShortHeaderOnAFullDisk",
-                                  [](int number, const FileCall& call) {
+                                  [](int number, const FileCall&) {
                                     return number == 3 ? FileFault{0, 6} : number == 4 ? FileFault{EIO} : FileFault{};
                                   },
                                   2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DbfTable, AWriteOnAFullDiskSaysTheDiskIsFull) {
   TwoRecords t;
@@ -197,6 +201,32 @@ TEST(DbfTable, AnEmptyTableWithoutEndMarkerIsPutBackWithout) {
   table.AppendRecord(Record("Anna"));
   table.Abandon();
   EXPECT_EQ(FileBytes(kFile), before);
+}
+
+// A table that is there but cannot be opened for writing is named as
+// such, never "created" (a read-only file system as root, who may write any
+// file, or a read-only file otherwise).
+TEST(DbfTable, ATableThatIsThereButReadOnlyCannotBeWritten) {
+  TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "ro";
+  std::filesystem::create_directory(folder);
+  const std::string file = (folder / "T.DBF").string();
+  const bool root = ::geteuid() == 0;
+  if (root && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "as root, this needs a tmpfs mount: " << std::strerror(errno);
+  // Unmounted whatever happens, before the folder goes.
+  const std::unique_ptr<const char, void (*)(const char*)> mounted(root ? folder.c_str() : nullptr,
+                                                                   [](const char* path) { ::umount2(path, MNT_DETACH); });
+  { const DbfTable created(file, {MakeField("Name", 'C', 6, 0, 0)}); }
+  const std::vector<char> before = FileBytes(file);
+  if (root) {
+    ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+  } else {
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  }
+  const DbfTable table(DbfTable::OpenOrCreate{}, file, {MakeField("Name", 'C', 6, 0, 0)});
+  EXPECT_EQ(table.Problem(), root ? "cannot be written: Read-only file system" : "cannot be written: Permission denied");
+  EXPECT_EQ(FileBytes(file), before);
 }
 
 }  // namespace

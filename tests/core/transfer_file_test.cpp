@@ -245,5 +245,19 @@ TEST(TransferFile, WritesInOnePieceAndReadsWholeFiles) {
   EXPECT_FALSE(ReadTransferFile(file)) << "longer than any transfer file with its padding";
 }
 
+// A kill in the middle of an export leaves its temporary file; the next
+// export of that name removes it, and only files of that pattern.
+TEST(TransferFile, AWriteRemovesTheTemporaryFilesKillsLeftOfItsName) {
+  TempDir dir;
+  const std::vector<std::string> left = {"95030001.kvf.Ab12Cd", "95030001.kvf.zzzzzz"};
+  const std::vector<std::string> kept = {"95030001.kvf.notes", "95030001.kvf.ab-cde", "95030002.kvf.Ab12Cd",
+                                         "95030001.kvf.Ab12Cde"};
+  for (const auto& names : {left, kept})
+    for (const std::string& name : names) WriteFileBytes(dir.Path() / name, {'x'});
+  ASSERT_TRUE(WriteTransferFile(dir.Path() / "95030001.kvf", Sample()));
+  for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -109,6 +109,26 @@ class ClubFolderTest : public QObject {
     QCOMPARE(LockStateOf(second), DataFolder::State::Taken);
   }
 
+  // Choosing the data folder itself means its club.
+  void choosingTheDataFolderOpensItsClub_data() {
+    QTest::addColumn<QString>("dataName");
+    QTest::newRow("DATEN") << "DATEN";
+    QTest::newRow("daten from a DOS disk") << "daten";
+  }
+  void choosingTheDataFolderOpensItsClub() {
+    QFETCH(QString, dataName);
+    WorkDir dir;
+    const QString first = MakeClub(dir, "first");
+    QVERIFY(QDir().mkpath(dir.FilePath("second/" + dataName)));
+    const QString second = QFileInfo(dir.FilePath("second")).canonicalFilePath();
+    Running run(first);
+    QVERIFY(run.window->OpenClub(second + "/" + dataName));
+    QCOMPARE(QDir::currentPath(), second);
+    QVERIFY(run.services.messages.empty());
+    QVERIFY(QFile::exists(second + "/" + dataName + "/PLAYER.DBF"));
+    QVERIFY(!QFileInfo::exists(second + "/" + dataName + "/DATEN"));
+  }
+
   void theClubAlreadyOpenIsLeftAsItIs() {
     WorkDir dir;
     const QString first = MakeClub(dir, "first", "95030001");
@@ -227,12 +247,20 @@ class ClubFolderTest : public QObject {
       run.window->findChild<QAction*>("recentClub3")->trigger();
       QCOMPARE(QDir::currentPath(), clubs[3]);
       QCOMPARE(run.window->Recent().Folders(), QStringList({clubs[3], clubs[5], clubs[4], clubs[2], clubs[1]}));
+      // A club folder that has gone since is said so and left out.
+      QVERIFY(QDir(clubs[1]).removeRecursively());
+      run.window->findChild<QAction*>("recentClub5")->trigger();
+      QCOMPARE(run.services.messages.size(), std::size_t{1});
+      QVERIFY(run.services.messages.front().text.contains("There is no club folder"));
+      QCOMPARE(QDir::currentPath(), clubs[3]);
+      QCOMPARE(run.window->Recent().Folders(), QStringList({clubs[3], clubs[5], clubs[4], clubs[2]}));
+      QVERIFY(run.window->OpenClub(clubs[2]));
     }
     // Kept in a section of their own beside KV11, for the next start.
     const QString settings = QString::fromUtf8(ReadAll(testing::SettingsFileName()));
-    QVERIFY2(settings.contains("[RecentClubs]\nFolder1=" + clubs[3] + "\n"), qPrintable(settings));
+    QVERIFY2(settings.contains("[RecentClubs]\nFolder1=" + clubs[2] + "\n"), qPrintable(settings));
     QVERIFY(settings.contains("[KV11]"));
-    QCOMPARE(LoadRecentClubs().Folders(), QStringList({clubs[3], clubs[5], clubs[4], clubs[2], clubs[1]}));
+    QCOMPARE(LoadRecentClubs().Folders(), QStringList({clubs[2], clubs[3], clubs[5], clubs[4]}));
   }
 
   void theListKeepsEachFolderOnceAndAtMostFive() {
@@ -289,6 +317,9 @@ class ClubFolderTest : public QObject {
     QCOMPARE(EnterStartFolder(ParseCommandLine({}), RecentClubs()), QString());
     QCOMPARE(QDir::currentPath(), here);
     QCOMPARE(EnterStartFolder(ParseCommandLine({club}), RecentClubs()), QString());
+    QCOMPARE(QDir::currentPath(), club);
+    QDir::setCurrent(here);
+    QCOMPARE(EnterStartFolder(ParseCommandLine({club + "/DATEN"}), RecentClubs()), QString());
     QCOMPARE(QDir::currentPath(), club);
     QDir::setCurrent(here);
     QCOMPARE(EnterStartFolder(ParseCommandLine({"--last"}), RecentClubs({dir.FilePath("gone"), club})), QString());

@@ -41,7 +41,7 @@ struct CommandFixture {
   Settings settings;
   FakeServices services;
   ScriptedRunner runner;
-  CommandContext context{nullptr, players, compDays, games, settings, services, nullptr, {}};
+  CommandContext context{nullptr, players, compDays, games, settings, services, nullptr, {}, {}, "DATEN", {}};
 };
 
 }  // namespace kelvaro::testing

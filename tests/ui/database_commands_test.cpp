@@ -1,9 +1,12 @@
+#include <QListWidget>
 #include <QtTest>
 #include <filesystem>
 
+#include "app/backups.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "command_fixture.h"
+#include "core/file_faults.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
 
@@ -71,6 +74,18 @@ struct ClubFixture : CommandFixture {
     runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
     ExportCompDaysCommand(context, runner);
   }
+
+  // Exports both days into 95030001.kvf, then deletes the game of the second
+  // day here: in the file, the first day is here already, the second is new.
+  void ExportOneDayHereAndOneNew() {
+    runner.Then([](QDialog& dialog) {
+      dialog.findChild<QListWidget*>()->selectAll();
+      Click(&dialog, 1);
+    });
+    ExportCompDaysCommand(context, runner);
+    DeleteGame(games, 3);
+    services.messages.clear();
+  }
 };
 
 void CheckMessage(const FakeServices& services, const QString& text, const QString& caption, Services::Icon icon) {
@@ -119,23 +134,151 @@ class DatabaseCommandsTest : public QObject {
                                                     "96040003/96040001/96040001/90"}));
   }
 
-  // A second import adds the day and its games again; its players are
-  // found by name.
+  // A second import asks; with Yes it adds the day and its games again, and
+  // its players are found by name.
   void importingIntoTheSameInstallationAddsNoPlayers() {
     ClubFixture club;
     club.ExportFirstDay();
     club.services.messages.clear();
     club.services.SetNextFileName("95030001.kvf");
+    club.services.SetNextAnswer(Services::Answer::Yes);
     ImportCompDaysCommand(club.context);
-    CheckMessage(club.services,
-                 "Imported <- 95030001.kvf\n     00   Player\n     01   Competion Day(s)\n     03   Game(s)", "Info",
-                 Services::Icon::Information);
+    QCOMPARE(club.services.messages.size(), std::size_t{2});
+    const auto& question = club.services.messages[0];
+    QCOMPARE(question.text, QStringLiteral("1 of the 1 competition days in this file are already here (12.03.1995). "
+                                           "Import them again?"));
+    QCOMPARE(question.caption, QStringLiteral("Import"));
+    QCOMPARE(question.buttons, Services::Buttons::YesNo);
+    QCOMPARE(question.icon, Services::Icon::Question);
+    QCOMPARE(club.services.messages[1].text,
+             QStringLiteral("Imported <- 95030001.kvf\n     00   Player\n     01   Competion Day(s)\n     03   Game(s)"));
     QCOMPARE(club.players.Count(), std::size_t{2});
     QCOMPARE(StoredDays(club.compDays).back(), QStringLiteral("95030003 12.03.1995 Bowlingtreff 3-4"));
     const QStringList games = StoredGames(club.games);
     QCOMPARE(games.size(), 7);
     QCOMPARE(games.mid(4), (QStringList{"95030002/95030003/94030001/300", "95030003/95030003/94030002/90",
                                         "95030004/95030003/94030001/90"}));
+  }
+
+  // The question's answer decides about the days that are here already;
+  // the message counts what was imported.
+  void theImportAsksAboutDaysThatAreHereAlready_data() {
+    QTest::addColumn<Services::Answer>("answer");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QStringList>("addedDays");
+    QTest::newRow("Yes") << Services::Answer::Yes << "02   Competion Day(s)\n     04   Game(s)"
+                         << QStringList{"95030003 12.03.1995 Bowlingtreff 3-4", "95030004 19.03.1995 Kegelhalle 1"};
+    QTest::newRow("No") << Services::Answer::No << "01   Competion Day(s)\n     01   Game(s)"
+                        << QStringList{"95030003 19.03.1995 Kegelhalle 1"};
+  }
+  void theImportAsksAboutDaysThatAreHereAlready() {
+    QFETCH(Services::Answer, answer);
+    QFETCH(QString, counts);
+    QFETCH(QStringList, addedDays);
+    ClubFixture club;
+    club.ExportOneDayHereAndOneNew();
+    club.services.SetNextFileName("95030001.kvf");
+    club.services.SetNextAnswer(answer);
+    ImportCompDaysCommand(club.context);
+    QCOMPARE(club.services.messages.size(), std::size_t{2});
+    QCOMPARE(club.services.messages[0].text,
+             QStringLiteral("1 of the 2 competition days in this file are already here (12.03.1995). Import them again?"));
+    QCOMPARE(club.services.messages[1].text, "Imported <- 95030001.kvf\n     00   Player\n     " + counts);
+    QCOMPARE(StoredDays(club.compDays).mid(2), addedDays);
+    QCOMPARE(club.services.waitDepth, 0);
+  }
+
+  // No to a file whose days are all here already: nothing is written, not
+  // even a backup.
+  void answeringNoWhenEveryDayIsHereImportsNothing() {
+    ClubFixture club;
+    club.ExportFirstDay();
+    club.services.messages.clear();
+    const auto before = TableFiles();
+    club.services.SetNextFileName("95030001.kvf");
+    club.services.SetNextAnswer(Services::Answer::No);
+    ImportCompDaysCommand(club.context);
+    QCOMPARE(club.services.messages.size(), std::size_t{2});
+    QCOMPARE(club.services.messages[1].text,
+             QStringLiteral("Imported <- 95030001.kvf\n     00   Player\n     00   Competion Day(s)\n     00   Game(s)"));
+    QVERIFY(TableFiles() == before);
+    QVERIFY(!std::filesystem::exists("DATEN/backup"));
+  }
+
+  // A write that fails in the middle of the program's import leaves the
+  // tables as they were, in the files and in the lists the program shows.
+  void anImportThatFailsPartWayImportsNothing() {
+    CommandFixture source("19950315");
+    source.AddPlayer("94030009", "Carl", "Dahl");
+    source.AddCompDay("95030001", "12.03.1995");
+    for (int round = 1; round <= 3; ++round)
+      AppendGame(source.games, GameOf(kPerfectGame, "94030009", "95030001", std::to_string(round)));
+    source.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    ExportCompDaysCommand(source.context, source.runner);
+    const std::vector<char> file = FileBytes("95030001.kvf");
+
+    ClubFixture club;
+    WriteFileBytes("new.kvf", file);
+    const auto before = TableFiles();
+    club.services.SetNextFileName("new.kvf");
+    {
+      int gameWrites = 0;
+      const FileFaults faults([&](int, const FileCall& call) {
+        const bool append = call.kind == FileCall::Kind::Write && call.path.ends_with("DATEN/GAMES.DBF") && call.length > 32;
+        return append && ++gameWrites == 2 ? FileFault{EIO} : FileFault{};
+      });
+      ImportCompDaysCommand(club.context);
+    }
+    QCOMPARE(club.services.messages.size(), std::size_t{1});
+    QVERIFY2(club.services.messages[0].text.startsWith("Nothing was imported: DATEN\\GAMES.DBF: the table file cannot "
+                                                       "be written (Input/output error)"),
+             qPrintable(club.services.messages[0].text));
+    QCOMPARE(club.services.messages[0].caption, QStringLiteral("Error"));
+    QVERIFY(TableFiles() == before);
+    QCOMPARE(Players(club.players), (QStringList{"94030001 Anna Berger 03.04.1960", "94030002 Jan Cerny "}));
+  }
+
+  void theImportAndTheValidationBackUpTheTablesFirst() {
+    CommandFixture source("19950315");
+    source.AddPlayer("94030001", "Anna", "Berger");
+    source.AddCompDay("95030001", "12.03.1995");
+    AppendGame(source.games, GameOf(kPerfectGame, "94030001", "95030001", "1"));
+    source.runner.Then([](QDialog& dialog) { Click(&dialog, 1); });
+    ExportCompDaysCommand(source.context, source.runner);
+    const std::vector<char> file = FileBytes("95030001.kvf");
+
+    ClubFixture club;
+    WriteFileBytes("new.kvf", file);
+    const auto before = TableFiles();
+    club.services.SetNextFileName("new.kvf");
+    ImportCompDaysCommand(club.context);
+    std::vector<BackupInfo> backups = ListBackups("DATEN");
+    QCOMPARE(backups.size(), std::size_t{1});
+    QCOMPARE(backups[0].command, std::string("import new.kvf"));
+    QCOMPARE(backups[0].players, 2);
+    QCOMPARE(backups[0].days, 2);
+    QCOMPARE(backups[0].games, 4);
+    QVERIFY(FileBytes("DATEN/backup/" + backups[0].name + "/GAMES.DBF") == before[2]);
+
+    ValidateDatabaseCommand(club.context);
+    backups = ListBackups("DATEN");
+    QCOMPARE(backups.size(), std::size_t{2});
+    QCOMPARE(backups[0].command, std::string("validate"));
+    QCOMPARE(backups[0].games, 5);
+  }
+
+  void aBackupThatFailsStopsTheValidation() {
+    CommandFixture f;
+    AppendGame(f.games, GameScoring(123, "94030001", "95030001"));
+    WriteFileBytes("DATEN/backup", {'x'});  // a file where the folder of the backups goes
+    const auto before = TableFiles();
+    ValidateDatabaseCommand(f.context);
+    QCOMPARE(f.services.messages.size(), std::size_t{1});
+    QCOMPARE(f.services.messages[0].text, QStringLiteral("The database was not validated. The tables cannot be backed "
+                                                         "up: the folder DATEN/backup cannot be made (File exists)."));
+    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Error"));
+    QVERIFY(TableFiles() == before);
+    QCOMPARE(f.services.waitDepth, 0);
   }
 
   // The file is named in the message as the user chose it.
@@ -226,7 +369,9 @@ class DatabaseCommandsTest : public QObject {
   void validationThatCannotWriteSaysWhyAndHowManyWereCorrected() {
     CommandFixture f;
     AppendGame(f.games, GameScoring(123, "94030001", "95030001"));
-    std::filesystem::remove("DATEN/GAMES.DBF");
+    // Something else in the table's place: the backup copies it, the
+    // validation cannot open it.
+    WriteFileBytes("DATEN/GAMES.DBF", {'j', 'u', 'n', 'k'});
     ValidateDatabaseCommand(f.context);
     QCOMPARE(f.services.messages.size(), std::size_t{1});
     const QString text = f.services.messages[0].text;

@@ -36,31 +36,23 @@ class FakeServices : public Services {
   void EndWait() override { --waitDepth; }
   QString OpenFileName(QWidget*, const QString& filter) override {
     fileFilters << filter;
-    if (fileNames_.empty()) return {};
-    const QString name = fileNames_.front();
-    fileNames_.pop_front();
-    return name;
+    return Next(fileNames_);
   }
-
   QString SaveFileName(QWidget*, const QString& filter, const QString& proposedName) override {
     fileFilters << filter;
     proposedNames << proposedName;
-    if (saveFileNames_.empty()) return {};
-    const QString name = saveFileNames_.front();
-    saveFileNames_.pop_front();
-    return name;
+    return Next(saveFileNames_);
   }
-
   QString ExistingFolder(QWidget*, const QString& caption) override {
     folderCaptions << caption;
-    if (folders_.empty()) return {};
-    const QString name = folders_.front();
-    folders_.pop_front();
-    return name;
+    return Next(folders_);
   }
+
+  void OpenInBrowser(const QString& file) override { browsed << file; }
 
   std::vector<Shown> messages;
   QStringList folderCaptions;
+  QStringList browsed;
   QStringList fileFilters;
   QStringList proposedNames;
   int beeps = 0;
@@ -68,6 +60,14 @@ class FakeServices : public Services {
   int waitDepth = 0;
 
  private:
+  // The next scripted name, or the empty text of a cancelled dialog.
+  static QString Next(std::deque<QString>& names) {
+    if (names.empty()) return {};
+    const QString name = names.front();
+    names.pop_front();
+    return name;
+  }
+
   std::deque<Answer> answers_;
   std::deque<QString> fileNames_;
   std::deque<QString> saveFileNames_;

@@ -47,9 +47,10 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
   static const std::vector<ExpectedPopup> menu = {
       {"&Misc",
        {{2020, "&About..."}, {0, ""}, {2010, "&Select Printer..."}, {2011, "&Page Format..."}, {0, ""},
-        {2016, "&Validate Database"}}},
+        {2016, "&Validate Database"}, {0, ""}, {2032, "Restore &Backup..."}}},
       {"&File",
        {{2021, "&Competition Day -> File ..."}, {2022, "&File -> Competition Day ..."}, {0, ""},
+        {2050, "Export as C&SV..."}, {2051, "Publish &Website..."}, {0, ""},
         {2030, "&Open Club Folder..."}, {2031, "&Recent Clubs"}, {0, ""}, {2017, "E&xit\tAlt-X, Ctrl-Q"}}},
       {"&Data",
        {{2000, "&New Player..."}, {2001, "&Edit Player..."}, {0, ""}, {2002, "New &Competition Day..."},
@@ -73,7 +74,7 @@ const std::vector<ExpectedPopup>& ExpectedMenu() {
 // The commands that work today; the window commands only with child windows.
 const QList<int> kWorkingCommands = {2000, 2001, 2002, 2003, 2005, 2006, 2007, 2008, 2009, 2010, 2011,
                                      2012, 2014, 2015, 2016, 2018, 2019, 2020, 2021, 2022, 2017, 2023, 2024, 2025, 2026,
-                                     2027, 2030, 2031, 2040, 2041};
+                                     2027, 2030, 2031, 2032, 2040, 2041, 2050, 2051};
 const QList<int> kWindowCommands = {24335, 24336, 24337, 24338, 2028, 2029};
 
 // A child window that reacts to the refresh notice by writing to a log.

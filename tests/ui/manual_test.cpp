@@ -14,25 +14,17 @@
 #include <QXmlStreamReader>
 
 #include "app/about_dialog.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/manual_sections.h"
 #include "app/manual_window.h"
-#include "fake_services.h"
-#include "work_dir.h"
+#include "main_window_fixture.h"
 
 namespace kelvaro {
 
-using testing::FakeServices;
-using testing::WorkDir;
 
 namespace {
 
-struct Fixture {
-  WorkDir dir;
-  DataFolder folder;
-  FakeServices services;
-};
+using Fixture = testing::MainWindowFixture;
 
 // Runs the command and hands the modal dialog it opens to `look`, then
 // closes it.

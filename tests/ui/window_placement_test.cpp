@@ -5,24 +5,16 @@
 
 #include <QScreen>
 
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/window_placement.h"
-#include "fake_services.h"
-#include "work_dir.h"
+#include "main_window_fixture.h"
 
 namespace kelvaro {
 
-using testing::FakeServices;
-using testing::WorkDir;
 
 namespace {
 
-struct Fixture {
-  WorkDir dir;
-  DataFolder folder;
-  FakeServices services;
-};
+using Fixture = testing::MainWindowFixture;
 
 // The section "MainWindow" of the settings file.
 QMap<QString, QString> PlacementKeys() {

@@ -8,7 +8,7 @@ class GameTable;
 
 // The three tables of a data folder, borrowed by what lists them outside
 // the program (the spreadsheet files and the results website).
-struct League {
+struct LeagueTables {
   PlayerTable& players;
   CompDayTable& days;
   GameTable& games;
