@@ -104,36 +104,44 @@ void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }
 
+// Prints the row; returns false when a size misses the goal.
+bool PrintRow(const Row& row) {
+  std::printf("  %-32s", row.label);
+  bool met = true;
+  double first = 0;
+  for (const std::int32_t size : row.sizes) {
+    const double perItem = row.secondsAt(size) / size * 1e9;
+    if (first == 0) first = perItem;
+    const double growth = perItem / first;
+    const bool ok = growth <= kAllowedGrowth;
+    met = met && ok;
+    std::printf("  %9d: %7.1f ns/%s (%.2f)%s", size, perItem, row.unit, growth, ok ? "" : " MISSED");
+  }
+  std::printf("\n");
+  return met;
+}
+
 }  // namespace
 
 bool PrintGrowthTable() {
   const std::vector<std::int32_t> games = {10'000, 100'000, 1'000'000};
   const std::vector<std::int32_t> players = {1'000, 16'000, 100'000};
-  const Row rows[] = {
+  const Row gameRows[] = {
       {"SelectTop20", "game", games, ClubTop20},
       {"ranking", "game", games, ClubRanking},
       {"CollectPlayerStats", "game", games, ClubStats},
       {"Validate Database, 1 % wrong", "game", games, ClubValidate},
+  };
+  const Row loadRows[] = {
       {"PLAYER.DBF load, shuffled", "player", players, [](std::int32_t n) { return PlayerLoad(n, true); }},
       {"PLAYER.DBF load, in number order", "player", players, [](std::int32_t n) { return PlayerLoad(n, false); }},
   };
-  KeepFreedMemory();
+  std::printf("\nGrowth: time per game (per player for the loads, with the memory a run frees kept for the next), "
+              "best of %d runs; goal: within %.0f %% of the smallest size\n", kRuns, (kAllowedGrowth - 1) * 100);
   bool met = true;
-  std::printf("\nGrowth: time per game (per player for the loads), best of %d runs, freed memory kept for the next "
-              "run; goal: within %.0f %% of the smallest size\n", kRuns, (kAllowedGrowth - 1) * 100);
-  for (const Row& row : rows) {
-    std::printf("  %-32s", row.label);
-    double first = 0;
-    for (const std::int32_t size : row.sizes) {
-      const double perItem = row.secondsAt(size) / size * 1e9;
-      if (first == 0) first = perItem;
-      const double growth = perItem / first;
-      const bool ok = growth <= kAllowedGrowth;
-      met = met && ok;
-      std::printf("  %9d: %7.1f ns/%s (%.2f)%s", size, perItem, row.unit, growth, ok ? "" : " MISSED");
-    }
-    std::printf("\n");
-  }
+  for (const Row& row : gameRows) met = PrintRow(row) && met;
+  KeepFreedMemory();  // for the rest of the process: the loads come last
+  for (const Row& row : loadRows) met = PrintRow(row) && met;
   return met;
 }
 
