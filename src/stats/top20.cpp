@@ -8,7 +8,8 @@
 
 namespace kelvaro {
 
-GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days) {
+GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days,
+                         const WalkProgress& progress) {
   GameItemList list(GameItemOrder::ByScore, kTop20Count + 1);
   OpenedIfClosed gamesOpened(games);
   OpenedIfClosed daysOpened(days);
@@ -24,6 +25,7 @@ GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTa
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (scoreField && (!games.ReadFieldAt(index, *scoreField, score) || cannotEnter(TextToInt(score)))) continue;
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag || cannotEnter(game.ScoreValue())) continue;
     std::string dayText = dates.DateOf(game.CompDayNumber());
