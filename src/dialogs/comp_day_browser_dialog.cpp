@@ -9,7 +9,6 @@
 #include "dialogs/delete_questions.h"
 #include "dialogs/refusal_line.h"
 #include "records/game_table.h"
-#include "records/slot_text.h"
 #include "storage/dbf_format.h"
 #include "ui_comp_day_browser_dialog.h"
 
@@ -89,21 +88,13 @@ bool CompDayBrowserDialog::Save() {
   char deletedFlag = ' ';
   if (!compDays_.ReadCompDay(current_ - 1, stored, deletedFlag)) return true;
   if (deletedFlag == kDbfDeletedFlag) {
-    compDays_.OpenForWrite();
-    compDays_.UndeleteRecord(current_ - 1);
-    compDays_.Close();
+    compDays_.UndeleteCompDay(current_ - 1);
     ShowRecord();
     return true;
   }
   if (!FieldsCanClose({ui_->date}, *ui_->refusals)) return false;
-  CompDayItem item;
-  SetSlotText(item.bytes, CompDayItem::kNumber, 9, ToAnsi(ui_->number->text()));
-  SetSlotText(item.bytes, CompDayItem::kDate, 9, DateToStored(ToAnsi(ui_->date->text())));
-  SetSlotText(item.bytes, CompDayItem::kFacility, 31, ToAnsi(ui_->facility->text()));
-  SetSlotText(item.bytes, CompDayItem::kLane, 7, ToAnsi(ui_->lane->text()));
-  compDays_.OpenForWrite();
-  compDays_.UpdateRecord(current_ - 1, item.bytes);
-  compDays_.Close();
+  compDays_.Store(current_ - 1, CompDayEntry{ToAnsi(ui_->number->text()), ToAnsi(ui_->date->text()),
+                                             ToAnsi(ui_->facility->text()), ToAnsi(ui_->lane->text())});
   ShowRecord();
   return true;
 }
@@ -117,9 +108,7 @@ void CompDayBrowserDialog::DeleteShown() {
                         Services::Buttons::YesNo) != Services::Answer::Yes) {
     return;
   }
-  compDays_.OpenForWrite();
-  compDays_.DeleteRecord(current_ - 1);
-  compDays_.Close();
+  compDays_.DeleteCompDay(current_ - 1);
   ShowRecord();
 }
 

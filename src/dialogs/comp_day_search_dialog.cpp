@@ -7,6 +7,7 @@
 #include "app/ansi_text.h"
 #include "dialogs/number_lines.h"
 #include "records/comp_day_table.h"
+#include "storage/table_opening.h"
 #include "ui_comp_day_search_dialog.h"
 
 namespace kelvaro {
@@ -31,7 +32,7 @@ void CompDaySearchDialog::Search() {
   const std::string pattern = ToAnsi(ui_->pattern->text());
   std::vector<std::pair<std::string, std::string>> lines;  // line, number
   {
-    OpenedIfClosed opened(compDays_);
+    const TableOpening opened(compDays_);
     for (std::int32_t index = 0; index < compDays_.RecordCount(); ++index) {
       CompDayEntry day;
       char deletedFlag = ' ';

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -147,22 +148,15 @@ QListWidgetItem* GameBrowserDialog::SelectedLine() const {
 void GameBrowserDialog::EditSelected() {
   QListWidgetItem* line = SelectedLine();
   if (line == nullptr) return;
-  GameTable& games = context_.games;
-  std::int32_t index = 0;
-  GameRecord stored;
-  {
-    OpenedIfClosed opened(games);
-    char deleted = ' ';
-    if (!games.FindFirst("Game Nr", LineNumber(line), index) || !games.ReadGame(index, stored, deleted)) return;
-  }
+  const std::optional<GameTable::Found> found = context_.games.FindGame(LineNumber(line));
+  if (!found) return;
+  const GameRecord& stored = found->game;
   GameDialog dialog(context_.players, context_.compDays, context_.services, runner_, this);
   dialog.setEntry(EntryOf(stored));
   if (runner_.Run(dialog) != QDialog::Accepted) return;
   const GameEntry entry = dialog.entry();
   const GameRecord changed = GameRecord::FromEntry(entry);
-  games.OpenForWrite();
-  games.UpdateRecord(index, changed.RecordOf());
-  games.Close();
+  context_.games.Replace(found->index, changed);
 
   delete line;
   ui_->list->clearSelection();
@@ -181,19 +175,13 @@ void GameBrowserDialog::DeleteSelected() {
                                 Services::Icon::Question, Services::Buttons::YesNo) != Services::Answer::Yes) {
     return;
   }
-  GameTable& games = context_.games;
-  std::string day;
-  games.OpenForWrite();
-  std::int32_t index = 0;
-  const bool found = games.FindFirst("Game Nr", LineNumber(line), index) && games.ReadField(index, "CDay Nr", day);
-  if (found) games.DeleteRecord(index);
-  games.Close();
-  if (!found) return;
+  const std::optional<GameRecord> deleted = context_.games.DeleteGame(LineNumber(line));
+  if (!deleted) return;
 
   delete line;
   ui_->list->clearSelection();
   ShowCount();
-  NotifyGamesChanged(context_, day);
+  NotifyGamesChanged(context_, deleted->CompDayNumber());
 }
 
 void GameBrowserDialog::SearchDay() {

@@ -13,6 +13,7 @@
 #include "records/comp_day_table.h"
 #include "records/player_table.h"
 #include "records/scoring.h"
+#include "storage/table_opening.h"
 #include "ui_game_dialog.h"
 
 namespace kelvaro {
@@ -155,7 +156,7 @@ void GameDialog::PlayerLookup() {
 void GameDialog::DayLookup() {
   CompDayEntry day;
   {
-    OpenedIfClosed opened(compDays_);
+    const TableOpening opened(compDays_);
     std::int32_t index = 0;
     char deletedFlag = ' ';
     if (compDays_.FindFirst("Number", ToAnsi(ui_->compDayNumber->text()), index)) {

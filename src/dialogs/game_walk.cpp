@@ -3,6 +3,7 @@
 #include "records/conventions.h"
 #include "stats/day_dates.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 
@@ -11,8 +12,8 @@ bool NumberCounts(std::string_view number) { return number.size() == kNumberLeng
 bool PatternCounts(std::string_view pattern) { return !pattern.empty() && pattern != "*.*.*"; }
 
 void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const GameVisitor& visit) {
-  OpenedIfClosed gamesOpened(games);
-  OpenedIfClosed daysOpened(days);
+  const TableOpening gamesOpened(games);
+  const TableOpening daysOpened(days);
   DayDates dates(days);
   GameRecord game;
   char deleted = ' ';

@@ -1,7 +1,6 @@
 #include "dialogs/player_search_dialog.h"
 
 #include "dialogs/number_lines.h"
-#include "records/comp_day_table.h"
 #include "records/player_table.h"
 #include "ui_player_search_dialog.h"
 
@@ -22,15 +21,8 @@ PlayerSearchDialog::~PlayerSearchDialog() = default;
 // list would give them by number).
 void PlayerSearchDialog::Fill() {
   ui_->list->clear();
-  DbfTable& file = players_.Table();
-  OpenedIfClosed opened(file);
-  for (std::int32_t index = 0; index < file.RecordCount(); ++index) {
-    std::string number, name, firstname;
-    if (file.ReadField(index, "Number", number) && file.ReadField(index, "Name", name) &&
-        file.ReadField(index, "Firstname", firstname)) {
-      AddNumberLine(ui_->list, number, number + "  " + firstname + " " + name);
-    }
-  }
+  for (const PlayerEntry& player : players_.RecordsInFileOrder())
+    AddNumberLine(ui_->list, player.number, player.number + "  " + player.DisplayName());
   ChooseFirstLine(ui_->list);
 }
 

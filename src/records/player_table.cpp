@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/slot_text.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -107,11 +108,13 @@ PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}
   ReloadPlayers();
 }
 
-void PlayerTable::ReloadPlayers() {
-  players_.clear();
-  if (!table_.Open()) return;
-  std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
+void PlayerTable::ReloadPlayers() { players_ = InNumberOrder(RecordsInFileOrder()); }
+
+std::vector<PlayerEntry> PlayerTable::RecordsInFileOrder() {
   std::vector<PlayerEntry> entries;
+  TableOpening opening(table_);
+  if (!opening.IsOpen()) return entries;
+  std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
   entries.reserve(static_cast<std::size_t>(table_.RecordCount()));
   for (std::int32_t index = 0; index < table_.RecordCount(); ++index) {
     char deleted = ' ';
@@ -126,16 +129,15 @@ void PlayerTable::ReloadPlayers() {
     entry.female = isMale ? 0 : 1;
     entries.push_back(std::move(entry));
   }
-  table_.Close();
-  players_ = InNumberOrder(std::move(entries));
+  opening.Close();
+  return entries;
 }
 
 std::string PlayerTable::LastPlayerNumber() {
   std::string number;
-  if (table_.Open()) {
-    table_.ReadFieldFromFile(table_.RecordCount() - 1, "Number", number);
-    table_.Close();
-  }
+  TableOpening opening(table_);
+  if (opening.IsOpen()) table_.ReadFieldFromFile(table_.RecordCount() - 1, "Number", number);
+  opening.Close();
   return number;
 }
 
@@ -204,9 +206,9 @@ std::vector<char> PlayerTable::RecordOf(const PlayerEntry& entry) const {
 
 void PlayerTable::AddPlayer(const PlayerEntry& entry) {
   const PlayerEntry fitted = Fitted(entry);
-  table_.OpenForWrite();
+  TableOpening opening(table_, TableOpening::For::Writing);
   table_.AppendRecord(RecordOf(fitted));
-  table_.Close();
+  opening.Close();
   Insert(fitted);
 }
 
@@ -215,20 +217,20 @@ void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {
   PlayerEntry fitted = Fitted(entry);
   fitted.number = players_[position].number;  // the number is never edited
   players_[position] = fitted;
-  table_.OpenForWrite();
+  TableOpening opening(table_, TableOpening::For::Writing);
   std::int32_t index = 0;
   if (table_.FindFirst("Number", fitted.number, index)) table_.UpdateRecord(index, RecordOf(fitted));
-  table_.Close();
+  opening.Close();
 }
 
 void PlayerTable::DeletePlayer(std::size_t position) {
   if (position >= players_.size()) return;
   const std::string number = players_[position].number;
   players_.erase(players_.begin() + static_cast<std::ptrdiff_t>(position));
-  table_.OpenForWrite();
+  TableOpening opening(table_, TableOpening::For::Writing);
   std::int32_t index = 0;
   if (table_.FindFirst("Number", number, index)) table_.DeleteRecord(index);
-  table_.Close();
+  opening.Close();
 }
 
 }  // namespace kelvaro

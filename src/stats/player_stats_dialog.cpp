@@ -11,7 +11,6 @@
 #include "app/control_id.h"
 #include "app/services.h"
 #include "dialogs/number_lines.h"
-#include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "stats/player_stats.h"
@@ -65,15 +64,8 @@ void PlayerStatsDialog::FillPlayerList(PlayerTable& players) {
     std::string text;
   };
   std::vector<Line> lines;
-  DbfTable& file = players.Table();
-  OpenedIfClosed opened(file);
-  for (std::int32_t index = 0; index < file.RecordCount(); ++index) {
-    std::string number, name, firstname;
-    if (file.ReadField(index, "Number", number) && file.ReadField(index, "Name", name) &&
-        file.ReadField(index, "Firstname", firstname)) {
-      lines.push_back({number, number + "  " + firstname + " " + name});
-    }
-  }
+  for (const PlayerEntry& player : players.RecordsInFileOrder())
+    lines.push_back({player.number, player.number + "  " + player.DisplayName()});
   std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.text < b.text; });
   for (const Line& line : lines) AddNumberLine(ui_->list, line.number, line.text);
 }

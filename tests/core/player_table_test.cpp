@@ -119,6 +119,24 @@ TEST(PlayerTable, LoadsAnyRecordOrderIntoNumberOrderAndTheFirstOfARepeatedNumber
   }
 }
 
+// The lists that show the file as it is: no deleted record, every repeated
+// number, the order of the file.
+TEST(PlayerTable, RecordsInFileOrder) {
+  TempDir dir;
+  PlayerTable players;
+  players.AddPlayer(Player("94040117", "Carl", "Dahl"));
+  players.AddPlayer(Player("94030017", "Anna", "Berger", false, ""));
+  players.AddPlayer(Player("94050001", "Eva", "Frei"));
+  players.AddPlayer(Player("94030017", "Dup", "Licate"));
+  players.DeletePlayer(2);  // Eva, by number the third
+  const std::vector<PlayerEntry> records = players.RecordsInFileOrder();
+  EXPECT_EQ(records, (std::vector<PlayerEntry>{Player("94040117", "Carl", "Dahl"),
+                                               Player("94030017", "Anna", "Berger", false, ""),
+                                               Player("94030017", "Dup", "Licate")}));
+  EXPECT_FALSE(players.Table().IsOpen());
+  EXPECT_EQ(players.Count(), 2u) << "the list keeps the first of a number";
+}
+
 TEST(PlayerTable, DeleteMarksTheRightRecord) {
   TempDir dir;
   {
