@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ansi_text.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "dialogs/button_pictures.h"
 #include "dialogs/checked_fields.h"
@@ -24,11 +25,11 @@ CompDayBrowserDialog::CompDayBrowserDialog(CompDayTable& compDays, GameTable& ga
   ui_->setupUi(this);
   ui_->refusals->Watch(services_);
   ShowButtonPictures(this);
-  connect(ui_->save, &QPushButton::clicked, this, &CompDayBrowserDialog::Save);
-  connect(ui_->next, &QPushButton::clicked, this, [this] { Step(+1); });
-  connect(ui_->previous, &QPushButton::clicked, this, [this] { Step(-1); });
-  connect(ui_->remove, &QPushButton::clicked, this, &CompDayBrowserDialog::DeleteShown);
-  connect(ui_->ok, &QPushButton::clicked, this, &CompDayBrowserDialog::accept);
+  connect(ui_->save, &QPushButton::clicked, this, Guarded([this] { Save(); }));
+  connect(ui_->next, &QPushButton::clicked, this, Guarded([this] { Step(+1); }));
+  connect(ui_->previous, &QPushButton::clicked, this, Guarded([this] { Step(-1); }));
+  connect(ui_->remove, &QPushButton::clicked, this, Guarded([this] { DeleteShown(); }));
+  connect(ui_->ok, &QPushButton::clicked, this, Guarded([this] { accept(); }));
   ShowRecord();
 }
 
@@ -122,7 +123,9 @@ void CompDayBrowserDialog::accept() {
 
 // Escape and the close box skip the checks, but not the question.
 void CompDayBrowserDialog::reject() {
-  if (MayLeave()) QDialog::reject();
+  RunGuarded([this] {
+    if (MayLeave()) QDialog::reject();
+  });
 }
 
 }  // namespace kelvaro

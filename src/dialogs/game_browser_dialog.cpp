@@ -9,6 +9,7 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "app/work_progress.h"
 #include "dialogs/button_pictures.h"
@@ -62,12 +63,12 @@ GameBrowserDialog::GameBrowserDialog(CommandContext& context, DialogRunner& runn
   sample.SetCompDayNumber("00000000");
   ui_->headings->SetColumns(ui_->list, FromAnsi(MatchingGameLine(sample, "00.00.0000", "Player")),
                             {"Game Nr", "Comp. Nr", "Date", "RNr", "Score", "Player"});
-  connect(ui_->search, &QPushButton::clicked, this, &GameBrowserDialog::Search);
-  connect(ui_->edit, &QPushButton::clicked, this, &GameBrowserDialog::EditSelected);
-  connect(ui_->remove, &QPushButton::clicked, this, &GameBrowserDialog::DeleteSelected);
-  connect(ui_->compButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchDay);
-  connect(ui_->playerButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchPlayer);
-  connect(ui_->list, &QListWidget::itemDoubleClicked, this, &GameBrowserDialog::EditSelected);
+  connect(ui_->search, &QPushButton::clicked, this, Guarded([this] { Search(); }));
+  connect(ui_->edit, &QPushButton::clicked, this, Guarded([this] { EditSelected(); }));
+  connect(ui_->remove, &QPushButton::clicked, this, Guarded([this] { DeleteSelected(); }));
+  connect(ui_->compButton, &QPushButton::clicked, this, Guarded([this] { SearchDay(); }));
+  connect(ui_->playerButton, &QPushButton::clicked, this, Guarded([this] { SearchPlayer(); }));
+  connect(ui_->list, &QListWidget::itemDoubleClicked, this, Guarded([this] { EditSelected(); }));
   ui_->list->installEventFilter(this);
   connect(ui_->ok, &QPushButton::clicked, this, &GameBrowserDialog::accept);
 }
@@ -78,7 +79,7 @@ bool GameBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->list && event->type() == QEvent::KeyPress && SelectedLine() != nullptr) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      EditSelected();
+      RunGuarded([this] { EditSelected(); });
       return true;
     }
   }

@@ -1,5 +1,6 @@
 #include "dialogs/player_search_dialog.h"
 
+#include "app/fatal_error.h"
 #include "dialogs/number_lines.h"
 #include "records/player_table.h"
 #include "ui_player_search_dialog.h"
@@ -9,8 +10,8 @@ namespace kelvaro {
 PlayerSearchDialog::PlayerSearchDialog(PlayerTable& players, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::PlayerSearchDialog>()), players_(players) {
   ui_->setupUi(this);
-  connect(ui_->list, &QListWidget::itemDoubleClicked, this, &PlayerSearchDialog::accept);
-  connect(ui_->ok, &QPushButton::clicked, this, &PlayerSearchDialog::accept);
+  connect(ui_->list, &QListWidget::itemDoubleClicked, this, Guarded([this] { accept(); }));
+  connect(ui_->ok, &QPushButton::clicked, this, Guarded([this] { accept(); }));
   connect(ui_->cancel, &QPushButton::clicked, this, &PlayerSearchDialog::reject);
   Fill();
 }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "app/ansi_text.h"
+#include "app/fatal_error.h"
 #include "dialogs/dialog_runner.h"
 #include "print/pdf_output.h"
 #include "print/print_context.h"
@@ -30,8 +31,10 @@ void PreviewJob(PrintJob& job, QPrinter& printer, const QPageLayout& pdfSheet, Q
     // Qt's print dialog gives "Print to File (PDF)" the paper of the locale,
     // which is not the sheet the pages were laid out for.
     if (target->outputFormat() == QPrinter::PdfFormat) target->setPageLayout(pdfSheet);
-    PrintContext context(*target, title, PrintDestination{target->printerName(), QString()});
-    if (context.Ok()) RunJob(job, context, nullptr);
+    RunGuarded([&] {
+      PrintContext context(*target, title, PrintDestination{target->printerName(), QString()});
+      if (context.Ok()) RunJob(job, context, nullptr);
+    });
   });
   runner.Run(preview);
 }

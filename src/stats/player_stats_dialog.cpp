@@ -9,6 +9,7 @@
 #include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/control_id.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "dialogs/number_lines.h"
 #include "records/game_table.h"
@@ -45,7 +46,7 @@ PlayerStatsDialog::PlayerStatsDialog(PlayerTable& players, GameTable& games, Ser
   QLabel* heading = ui_->chanceHeading;
   heading->setMinimumWidth(heading->fontMetrics().horizontalAdvance(heading->text()) / 2 + 16);
   FillPlayerList(players);
-  connect(ui_->list, &QListWidget::itemSelectionChanged, this, &PlayerStatsDialog::EvaluateSelection);
+  connect(ui_->list, &QListWidget::itemSelectionChanged, this, Guarded([this] { EvaluateSelection(); }));
   connect(ui_->ok, &QPushButton::clicked, this, &PlayerStatsDialog::accept);
 }
 
