@@ -33,6 +33,16 @@ void AppendRaw(const std::string& number, const std::string& gender) {
   table.Close();
 }
 
+// Four records, two of them with one number (the second stays only in the
+// file), then Eva deleted.
+void AddFourPlayersAndDeleteEva(PlayerTable& players) {
+  players.AddPlayer(Player("94040117", "Carl", "Dahl"));
+  players.AddPlayer(Player("94030017", "Anna", "Berger", false, ""));
+  players.AddPlayer(Player("94050001", "Eva", "Frei"));
+  players.AddPlayer(Player("94030017", "Dup", "Licate"));
+  players.DeletePlayer(2);  // by number the third
+}
+
 TEST(PlayerTable, NewFileAndNumbers) {
   TempDir dir;
   FixedToday today("19940320");
@@ -49,11 +59,7 @@ TEST(PlayerTable, LoadsActivePlayersSortedAndKeepsThemInStep) {
   TempDir dir;
   {
     PlayerTable players;
-    players.AddPlayer(Player("94040117", "Carl", "Dahl"));
-    players.AddPlayer(Player("94030017", "Anna", "Berger", false, ""));
-    players.AddPlayer(Player("94050001", "Eva", "Frei"));
-    players.AddPlayer(Player("94030017", "Dup", "Licate"));  // a repeated number stays only in the file
-    players.DeletePlayer(2);                                 // Eva
+    AddFourPlayersAndDeleteEva(players);
   }
   AppendRaw("95010001", "Male");
   AppendRaw("95010002", "male");
@@ -124,11 +130,7 @@ TEST(PlayerTable, LoadsAnyRecordOrderIntoNumberOrderAndTheFirstOfARepeatedNumber
 TEST(PlayerTable, RecordsInFileOrder) {
   TempDir dir;
   PlayerTable players;
-  players.AddPlayer(Player("94040117", "Carl", "Dahl"));
-  players.AddPlayer(Player("94030017", "Anna", "Berger", false, ""));
-  players.AddPlayer(Player("94050001", "Eva", "Frei"));
-  players.AddPlayer(Player("94030017", "Dup", "Licate"));
-  players.DeletePlayer(2);  // Eva, by number the third
+  AddFourPlayersAndDeleteEva(players);
   const std::vector<PlayerEntry> records = players.RecordsInFileOrder();
   EXPECT_EQ(records, (std::vector<PlayerEntry>{Player("94040117", "Carl", "Dahl"),
                                                Player("94030017", "Anna", "Berger", false, ""),
