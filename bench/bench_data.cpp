@@ -120,11 +120,11 @@ const League& FederationLeague() { return Kept(FederationParameters(true)); }
 
 const League& FederationPlayersInOrder() { return Kept(FederationParameters(false)); }
 
-const League& ShuffledPlayers(std::int32_t players) {
+const League& PlayersAlone(std::int32_t players, bool shuffled) {
   LeagueParameters parameters = ClubParameters(0);
-  parameters.folder = DataFolder() + "/players-" + std::to_string(players) + "-shuffled";
+  parameters.folder = DataFolder() + "/players-" + std::to_string(players) + (shuffled ? "-shuffled" : "-in-order");
   parameters.players = players;
-  parameters.shufflePlayers = true;
+  parameters.shufflePlayers = shuffled;
   return Kept(parameters);
 }
 

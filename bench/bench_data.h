@@ -55,8 +55,9 @@ const League& LeagueOf(std::int32_t records);
 const League& FederationLeague();
 // The same federation's players in number order (its PLAYER.DBF alone).
 const League& FederationPlayersInOrder();
-// `players` players in a shuffled record order, no games (PLAYER.DBF).
-const League& ShuffledPlayers(std::int32_t players);
+// `players` players, no games (PLAYER.DBF), in a shuffled record order or
+// in number order.
+const League& PlayersAlone(std::int32_t players, bool shuffled);
 
 // A fresh copy of the league's tables (their DATEN folder, returned) for
 // the benchmarks that change them; replaces the copy of an earlier call.

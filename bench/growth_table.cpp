@@ -1,5 +1,7 @@
 #include "growth_table.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -85,38 +87,61 @@ double ClubValidate(std::int32_t games) {
       [&] { std::filesystem::copy_file(wrong, copy, std::filesystem::copy_options::overwrite_existing); });
 }
 
-double PlayerLoad(std::int32_t players) {
-  const std::string file = ShuffledPlayers(players).folder + "/PLAYER.DBF";
+double PlayerLoad(std::int32_t players, bool shuffled) {
+  const std::string file = PlayersAlone(players, shuffled).folder + "/PLAYER.DBF";
   return BestSeconds([&] { PlayerTable table(file); });
+}
+
+// The C library hands freed memory back to the system by thresholds that
+// earlier allocations move, so that in one process it does so after each run
+// at one size and not at another; the next run at that size alone then pays
+// for the system mapping the memory in anew (on a busy machine several
+// microseconds a page: more than loading a player takes). Keeping freed
+// memory for the next run measures every size alike.
+void KeepFreedMemory() {
+  constexpr int kLargestThreshold = 32 * 1024 * 1024;  // the most mallopt takes
+  mallopt(M_MMAP_THRESHOLD, kLargestThreshold);
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
+
+// Prints the row; returns false when a size misses the goal.
+bool PrintRow(const Row& row) {
+  std::printf("  %-32s", row.label);
+  bool met = true;
+  double first = 0;
+  for (const std::int32_t size : row.sizes) {
+    const double perItem = row.secondsAt(size) / size * 1e9;
+    if (first == 0) first = perItem;
+    const double growth = perItem / first;
+    const bool ok = growth <= kAllowedGrowth;
+    met = met && ok;
+    std::printf("  %9d: %7.1f ns/%s (%.2f)%s", size, perItem, row.unit, growth, ok ? "" : " MISSED");
+  }
+  std::printf("\n");
+  return met;
 }
 
 }  // namespace
 
 bool PrintGrowthTable() {
   const std::vector<std::int32_t> games = {10'000, 100'000, 1'000'000};
-  const Row rows[] = {
+  const std::vector<std::int32_t> players = {1'000, 16'000, 100'000};
+  const Row gameRows[] = {
       {"SelectTop20", "game", games, ClubTop20},
       {"ranking", "game", games, ClubRanking},
       {"CollectPlayerStats", "game", games, ClubStats},
       {"Validate Database, 1 % wrong", "game", games, ClubValidate},
-      {"PLAYER.DBF load, shuffled", "player", {1'000, 16'000, 100'000}, PlayerLoad},
   };
+  const Row loadRows[] = {
+      {"PLAYER.DBF load, shuffled", "player", players, [](std::int32_t n) { return PlayerLoad(n, true); }},
+      {"PLAYER.DBF load, in number order", "player", players, [](std::int32_t n) { return PlayerLoad(n, false); }},
+  };
+  std::printf("\nGrowth: time per game (per player for the loads, with the memory a run frees kept for the next), "
+              "best of %d runs; goal: within %.0f %% of the smallest size\n", kRuns, (kAllowedGrowth - 1) * 100);
   bool met = true;
-  std::printf("\nGrowth: time per game (per player for the load), best of %d runs; goal: within %.0f %% of the "
-              "smallest size\n", kRuns, (kAllowedGrowth - 1) * 100);
-  for (const Row& row : rows) {
-    std::printf("  %-30s", row.label);
-    double first = 0;
-    for (const std::int32_t size : row.sizes) {
-      const double perItem = row.secondsAt(size) / size * 1e9;
-      if (first == 0) first = perItem;
-      const double growth = perItem / first;
-      const bool ok = growth <= kAllowedGrowth;
-      met = met && ok;
-      std::printf("  %9d: %7.1f ns/%s (%.2f)%s", size, perItem, row.unit, growth, ok ? "" : " MISSED");
-    }
-    std::printf("\n");
-  }
+  for (const Row& row : gameRows) met = PrintRow(row) && met;
+  KeepFreedMemory();  // for the rest of the process: the loads come last
+  for (const Row& row : loadRows) met = PrintRow(row) && met;
   return met;
 }
 

@@ -46,6 +46,8 @@ GameEntry EntryOf(const GameRecord& game) {
   return entry;
 }
 
+constexpr int kLinesPerBatch = 1000;
+
 QListWidgetItem* NumberedLine(const std::string& number, const QString& line) {
   auto* item = new QListWidgetItem(line);
   item->setData(Qt::UserRole, FromAnsi(number));
@@ -70,6 +72,11 @@ GameBrowserDialog::GameBrowserDialog(CommandContext& context, DialogRunner& runn
   connect(ui_->playerButton, &QPushButton::clicked, this, Guarded([this] { SearchPlayer(); }));
   connect(ui_->list, &QListWidget::itemDoubleClicked, this, Guarded([this] { EditSelected(); }));
   ui_->list->installEventFilter(this);
+  // A search by date can list the games of a year: the list lays its lines
+  // out a batch at a time while the dialog already answers, instead of
+  // measuring every line before anything shows.
+  ui_->list->setLayoutMode(QListView::Batched);
+  ui_->list->setBatchSize(kLinesPerBatch);
   connect(ui_->ok, &QPushButton::clicked, this, &GameBrowserDialog::accept);
 }
 
@@ -106,10 +113,12 @@ void GameBrowserDialog::Search() {
     return;
   }
   // A search by date may find the games of years: the wait cursor shows
-  // until the list is filled.
+  // until the list is filled. The walk over the games is the first half of
+  // the work, the list the second.
   WaitCursor wait(context_.services);
   WorkProgress progress(QStringLiteral("Searching the games"), this);
-  const std::vector<FoundGame> found = FindGames(context_.games, context_.compDays, shown_);
+  const WalkProgress report = progress.Reporter();
+  const std::vector<FoundGame> found = FindGames(context_.games, context_.compDays, shown_, PartOf(report, 0, 2));
   const auto count = static_cast<std::int32_t>(found.size());
   std::vector<std::pair<QString, std::string>> lines;  // line, game number
   for (const FoundGame& game : found) {
@@ -117,9 +126,9 @@ void GameBrowserDialog::Search() {
     lines.emplace_back(FromAnsi(MatchingGameLine(game.game, game.date, name)), game.game.GameNumber());
   }
   std::sort(lines.begin(), lines.end());
-  const WalkProgress report = progress.Reporter();
+  const WalkProgress filling = PartOf(report, 1, 2);
   for (std::int32_t i = 0; i < count; ++i) {
-    ReportWalk(report, i, count);
+    ReportWalk(filling, i, count);
     ui_->list->addItem(NumberedLine(lines[i].second, lines[i].first));
   }
   ShowCount();

@@ -48,13 +48,17 @@ bool GameSearch::Matches(const GameRecord& game, std::string_view date) const {
   return false;
 }
 
-std::vector<FoundGame> FindGames(GameTable& games, CompDayTable& days, const GameSearch& search) {
+std::vector<FoundGame> FindGames(GameTable& games, CompDayTable& days, const GameSearch& search,
+                                 const WalkProgress& progress) {
   std::vector<FoundGame> found;
   if (search.LeadingCriterion() == GameSearch::Lead::Nothing) return found;
-  WalkGames(games, days, search.Walk(), [&](const GameRecord& game, const std::string& date) {
-    if (search.Matches(game, date)) found.push_back({game, date});
-    return true;
-  });
+  WalkGames(
+      games, days, search.Walk(),
+      [&](const GameRecord& game, const std::string& date) {
+        if (search.Matches(game, date)) found.push_back({game, date});
+        return true;
+      },
+      progress);
   return found;
 }
 

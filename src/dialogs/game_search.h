@@ -40,7 +40,9 @@ struct FoundGame {
 };
 
 // The games the search finds, in record order; none when nothing leads.
-std::vector<FoundGame> FindGames(GameTable& games, CompDayTable& days, const GameSearch& search);
+// A walk over every record reports its progress.
+std::vector<FoundGame> FindGames(GameTable& games, CompDayTable& days, const GameSearch& search,
+                                 const WalkProgress& progress = {});
 
 // "Game Nr   CDay Nr   DD.MM.YYYY   RR     SSS       Player": the game and
 // day numbers, the date, the two-digit round, the three-digit score and

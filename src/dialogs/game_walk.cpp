@@ -11,7 +11,8 @@ bool NumberCounts(std::string_view number) { return number.size() == kNumberLeng
 
 bool PatternCounts(std::string_view pattern) { return !pattern.empty() && pattern != "*.*.*"; }
 
-void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const GameVisitor& visit) {
+void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const GameVisitor& visit,
+               const WalkProgress& progress) {
   const TableOpening gamesOpened(games);
   const TableOpening daysOpened(days);
   DayDates dates(days);
@@ -35,6 +36,7 @@ void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const
       // its date matches. Deleted games have no fields to read.
       std::string day;
       for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+        ReportWalk(progress, index, games.RecordCount());
         if (!games.ReadField(index, "CDay Nr", day)) continue;
         const std::string& date = dates.DateOf(day);
         if (!DateMatches(date, walk.value)) continue;
@@ -44,6 +46,7 @@ void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const
     }
     case GameWalk::Kind::All:
       for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+        ReportWalk(progress, index, games.RecordCount());
         if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
         if (!visit(game, dates.DateOf(game.CompDayNumber()))) return;
       }

@@ -6,6 +6,7 @@
 
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
+#include "records/walk_progress.h"
 
 namespace kelvaro {
 
@@ -33,7 +34,9 @@ struct GameWalk {
 using GameVisitor = std::function<bool(const GameRecord& game, const std::string& date)>;
 
 // Walks the games, opening both tables for the time of the walk when they
-// are not open. The dates are looked up once per day number.
-void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const GameVisitor& visit);
+// are not open. The dates are looked up once per day number. The walks
+// over every record (by date, all) report their progress.
+void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const GameVisitor& visit,
+               const WalkProgress& progress = {});
 
 }  // namespace kelvaro

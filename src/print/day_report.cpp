@@ -26,7 +26,7 @@ DaySummaryList ByAverage(std::vector<DayPlayerSummary> summaries) {
 }  // namespace
 
 DayReport BuildDayReport(GameTable& games, const PlayerTable& players, CompDayTable& days, std::string_view dayNumber,
-                         std::vector<std::string> rankingLines) {
+                         std::vector<std::string> rankingLines, const WalkProgress& progress) {
   DayReport report;
   report.dayNumber = std::string(dayNumber);
   report.date = days.CompDayDate(dayNumber);
@@ -45,13 +45,15 @@ DayReport BuildDayReport(GameTable& games, const PlayerTable& players, CompDayTa
   }
   std::vector<DayPlayerSummary> overAll;
   for (const DayPlayerSummary& summary : onTheDay) overAll.push_back(DayPlayerSummary{.playerNumber = summary.playerNumber});
+  const WalkProgress summing = PartOf(progress, 0, 2);
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    ReportWalk(summing, index, games.RecordCount());
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
     if (DayPlayerSummary* summary = LastSummaryOf(overAll, game.PlayerNumber())) AddGameToDaySummary(*summary, game);
   }
   report.daySummaries = ByAverage(std::move(onTheDay));
   report.allSummaries = ByAverage(std::move(overAll));
-  report.top20 = SelectTop20(games, players, days);
+  report.top20 = SelectTop20(games, players, days, PartOf(progress, 1, 2));
   report.rankingLines = std::move(rankingLines);
   return report;
 }

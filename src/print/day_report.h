@@ -7,6 +7,7 @@
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/walk_progress.h"
 #include "stats/day_summary.h"
 #include "stats/game_lists.h"
 
@@ -34,10 +35,10 @@ inline constexpr std::size_t kReportRankingWidth = 25;
 
 // Reads the day and the games: the day's players in the order of their
 // first game there, each summed over the day and over all games, and the
-// Top 20. The ranking lines are the caller's (the ranking is computed
-// without a progress window).
+// Top 20. The ranking lines are the caller's. Its walks over all games
+// report their progress.
 DayReport BuildDayReport(GameTable& games, const PlayerTable& players, CompDayTable& days, std::string_view dayNumber,
-                         std::vector<std::string> rankingLines);
+                         std::vector<std::string> rankingLines, const WalkProgress& progress = {});
 
 // "Report : 95030001".
 std::string DayReportTitle(std::string_view dayNumber);

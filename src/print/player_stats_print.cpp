@@ -35,12 +35,17 @@ LineHeader PlayerStatsHeader() {
 }
 
 std::vector<LinePage> PlayerStatsPages(GameTable& games, const PlayerTable& players,
-                                       const std::vector<std::string>& numbers, const PageFormat& format) {
+                                       const std::vector<std::string>& numbers, const PageFormat& format,
+                                       const WalkProgress& progress) {
   std::vector<PrintLine> source;
-  for (const std::string& number : numbers) {
+  const auto count = static_cast<std::int32_t>(numbers.size());
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::string& number = numbers[static_cast<std::size_t>(i)];
     const std::vector<PrintLine> block =
         PlayerStatsBlock(number, players.PlayerDisplayName(number), CollectPlayerStats(games, number));
     source.insert(source.end(), block.begin(), block.end());
+    // Each player is a walk over the games.
+    if (progress) progress(i + 1, count);
   }
   return Paginate(source, PlayerStatsHeader(), format);
 }

@@ -7,6 +7,7 @@
 #include "print/line_pages.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/walk_progress.h"
 #include "stats/player_stats.h"
 
 namespace kelvaro {
@@ -27,8 +28,9 @@ std::vector<PrintLine> PlayerStatsBlock(std::string_view number, std::string_vie
 LineHeader PlayerStatsHeader();
 
 // The pages for the players in the order given; a number that no player
-// has prints with an empty name.
+// has prints with an empty name. The progress counts the players done.
 std::vector<LinePage> PlayerStatsPages(GameTable& games, const PlayerTable& players,
-                                       const std::vector<std::string>& numbers, const PageFormat& format);
+                                       const std::vector<std::string>& numbers, const PageFormat& format,
+                                       const WalkProgress& progress = {});
 
 }  // namespace kelvaro

@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "paint/device_context.h"
+#include "records/walk_progress.h"
 
 class QPagedPaintDevice;
 
@@ -50,6 +52,11 @@ class PrintContext {
   // calls do nothing.
   bool Close();
 
+  // Who hears of every page drawn (PrintPageRange): how many of the job's
+  // pages are done. Empty: nobody.
+  void ReportPagesTo(WalkProgress progress) { pageProgress_ = std::move(progress); }
+  const WalkProgress& PageProgress() const { return pageProgress_; }
+
  private:
   void StartPendingPage();
 
@@ -60,6 +67,7 @@ class PrintContext {
   std::optional<DeviceContext> dc_;
   bool pageEnded_ = false;
   bool pagesRefused_ = false;
+  WalkProgress pageProgress_;
 };
 
 }  // namespace kelvaro

@@ -1,5 +1,6 @@
 #include "print/print_job.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "print/page_range.h"
@@ -14,7 +15,10 @@ SelectedPrinterJob::SelectedPrinterJob(std::string_view title, PrinterDevice pri
     : PrintJob(title), printer_(std::move(printer)) {}
 
 bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress) {
-  if (progress) progress->Show(ProgressTexts::Of(context));
+  if (progress) {
+    progress->Show(ProgressTexts::Of(context));
+    context.ReportPagesTo([progress](std::int32_t done, std::int32_t total) { progress->PageDrawn(done, total); });
+  }
   job.PrintPages(context);
   context.NextPage();
   const bool finished = context.Close();
@@ -24,9 +28,14 @@ bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress) {
 
 void PrintPageRange(PrintContext& context, int pageCount, int from, int to,
                     const std::function<void(DeviceContext&, int page)>& drawPage) {
-  for (const PrintStep& step : PageRangeSteps(pageCount, from, to)) {
+  const std::vector<PrintStep> steps = PageRangeSteps(pageCount, from, to);
+  const auto pages = static_cast<std::int32_t>(std::count_if(
+      steps.begin(), steps.end(), [](const PrintStep& step) { return step.kind == PrintStep::Kind::DrawPage; }));
+  std::int32_t drawn = 0;
+  for (const PrintStep& step : steps) {
     if (step.kind == PrintStep::Kind::DrawPage) {
       drawPage(context.Dc(), step.page);
+      if (context.PageProgress()) context.PageProgress()(++drawn, pages);
     } else {
       context.NextPage();
     }

@@ -52,12 +52,14 @@ class SelectedPrinterJob : public PrintJob {
 };
 
 // The run sequence of a job on an opened context: the progress shown, the
-// pages printed, the last page ended, the document closed and the progress
-// gone. False when the device could not finish the document.
+// pages printed (each reported to the progress), the last page ended, the
+// document closed and the progress gone. False when the device could not
+// finish the document.
 bool RunJob(PrintJob& job, PrintContext& context, PrintProgress* progress);
 
 // Prints pages from … to of a document of pageCount pages (PageRangeSteps):
-// drawPage gets the device context and the page number, from 1.
+// drawPage gets the device context and the page number, from 1. The
+// context's page progress hears of each page drawn.
 void PrintPageRange(PrintContext& context, int pageCount, int from, int to,
                     const std::function<void(DeviceContext&, int page)>& drawPage);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace kelvaro {
 
@@ -24,6 +25,8 @@ class PrintProgress {
  public:
   virtual ~PrintProgress() = default;
   virtual void Show(const ProgressTexts& texts) = 0;
+  // Page `done` of the job's `total` pages is drawn.
+  virtual void PageDrawn(std::int32_t done, std::int32_t total) = 0;
   virtual void Close() = 0;
 };
 

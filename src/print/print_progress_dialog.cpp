@@ -11,6 +11,8 @@ namespace {
 
 // How long the dialog waits for the window system to put it on the screen.
 constexpr int kExposeWaitMs = 500;
+// Painting more often while the pages are drawn only slows the job down.
+constexpr int kPaintEveryMs = 100;
 
 }  // namespace
 
@@ -35,6 +37,13 @@ void PrintProgressDialog::Show(const ProgressTexts& texts) {
   }
   repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  sincePaint_.start();
+}
+
+void PrintProgressDialog::PageDrawn(std::int32_t, std::int32_t) {
+  if (sincePaint_.isValid() && sincePaint_.elapsed() < kPaintEveryMs) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  sincePaint_.start();
 }
 
 void PrintProgressDialog::Close() { hide(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 
 #include "print/print_progress.h"
@@ -24,6 +25,9 @@ class PrintProgressDialog : public QDialog, public PrintProgress {
   // Sets the three texts and shows the dialog, painted: the job holds the
   // event loop until it ends, so the dialog paints once here.
   void Show(const ProgressTexts& texts) override;
+  // Paints what waits (the dialog itself, a window uncovered meanwhile)
+  // now and then while the pages are drawn.
+  void PageDrawn(std::int32_t done, std::int32_t total) override;
   void Close() override;
 
  protected:
@@ -31,6 +35,7 @@ class PrintProgressDialog : public QDialog, public PrintProgress {
 
  private:
   std::unique_ptr<Ui::PrintProgressDialog> ui_;
+  QElapsedTimer sincePaint_;
 };
 
 }  // namespace kelvaro

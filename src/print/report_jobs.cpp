@@ -17,11 +17,20 @@ std::unique_ptr<CoarsePageJob> CompDayJob(ReportTables tables, std::string_view 
 }
 
 std::unique_ptr<DocumentJob> DayReportJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,
-                                          PrinterDevice printer) {
+                                          PrinterDevice printer, const WalkProgress& progress) {
+  // The ranking's walk over the games is the first third; the days it
+  // ranks after it take a moment only.
+  RankingProgress ranking;
+  if (progress) {
+    ranking = [collecting = PartOf(progress, 0, 3)](std::int32_t current, std::int32_t total, const std::string& day) {
+      if (day.empty()) collecting(current, total);
+    };
+  }
   std::vector<std::string> rankingLines =
-      RankingLines(Ranking(tables.games, tables.compDays, tables.players), kReportRankingWidth);
-  const DayReport report =
-      BuildDayReport(tables.games, tables.players, tables.compDays, dayNumber, std::move(rankingLines));
+      RankingLines(Ranking(tables.games, tables.compDays, tables.players, ranking), kReportRankingWidth);
+  // BuildDayReport's two walks are the other two thirds.
+  const DayReport report = BuildDayReport(tables.games, tables.players, tables.compDays, dayNumber,
+                                          std::move(rankingLines), PartOf(progress, 1, 3, 2));
   return std::make_unique<DocumentJob>(DayReportTitle(dayNumber), std::move(printer),
                                        ComposeDayReport(report, tables.players, format));
 }
@@ -35,9 +44,10 @@ std::unique_ptr<CoarsePageJob> RankingJob(ReportTables tables, const PageFormat&
 }
 
 std::unique_ptr<LinePageJob> PlayerStatsJob(ReportTables tables, const std::vector<std::string>& numbers,
-                                            const PageFormat& format, PrinterDevice printer) {
+                                            const PageFormat& format, PrinterDevice printer,
+                                            const WalkProgress& progress) {
   return std::make_unique<LinePageJob>(kPlayerStatsTitle, std::move(printer),
-                                       PlayerStatsPages(tables.games, tables.players, numbers, format));
+                                       PlayerStatsPages(tables.games, tables.players, numbers, format, progress));
 }
 
 std::unique_ptr<LinePageJob> Top20Job(ReportTables tables, const PageFormat& format, PrinterDevice printer) {

@@ -10,6 +10,7 @@
 #include "print/document_job.h"
 #include "print/line_page_job.h"
 #include "ranking/ranking.h"
+#include "records/walk_progress.h"
 
 namespace kelvaro {
 
@@ -34,9 +35,10 @@ std::unique_ptr<CoarsePageJob> CompDayJob(ReportTables tables, std::string_view 
                                           const CompDayOptions& options, int from, int to);
 
 // The report on one competition day, on the printer: "Report : <number>".
-// Its ranking is computed without a progress display.
+// Its three walks over the games (the ranking's, the day's players' over
+// all their games, the Top 20) report as one progress.
 std::unique_ptr<DocumentJob> DayReportJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,
-                                          PrinterDevice printer);
+                                          PrinterDevice printer, const WalkProgress& progress = {});
 
 // The first 40 places of the ranking on the default printer:
 // "Playerranking". The progress goes where the ranking reports it.
@@ -44,9 +46,10 @@ std::unique_ptr<CoarsePageJob> RankingJob(ReportTables tables, const PageFormat&
                                           const RankingProgress& progress = {});
 
 // The statistics of the players (numbers in the order given), on the
-// printer: "Player Statistics".
+// printer: "Player Statistics". The progress counts the players done.
 std::unique_ptr<LinePageJob> PlayerStatsJob(ReportTables tables, const std::vector<std::string>& numbers,
-                                            const PageFormat& format, PrinterDevice printer);
+                                            const PageFormat& format, PrinterDevice printer,
+                                            const WalkProgress& progress = {});
 
 // The twenty best games and their players, on the printer: "Top 20".
 std::unique_ptr<LinePageJob> Top20Job(ReportTables tables, const PageFormat& format, PrinterDevice printer);

@@ -1,6 +1,8 @@
 #include "records/player_table.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "records/slot_text.h"
 #include "storage/table_opening.h"
@@ -40,20 +42,52 @@ std::uint64_t NumberKey(std::string_view number) {
   return key;
 }
 
-// The entries in number order, the first of a repeated number kept. Sorted
-// once by small keys rather than inserted one by one: a table sorted by name
-// elsewhere would otherwise cost a move of the whole list per record.
-std::vector<PlayerEntry> InNumberOrder(std::vector<PlayerEntry> entries) {
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> order(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) order[i] = {NumberKey(entries[i].number), static_cast<std::uint32_t>(i)};
-  std::sort(order.begin(), order.end());  // by key, then by record order
-  std::vector<PlayerEntry> sorted;
-  sorted.reserve(entries.size());
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    if (k > 0 && order[k].first == order[k - 1].first) continue;
-    sorted.push_back(std::move(entries[order[k].second]));
+// A record's place in the number order: the key of its number and where
+// its slots are.
+struct NumberedRecord {
+  std::uint64_t key;
+  std::uint32_t position;
+};
+
+// Sorts by key, records of one key kept in their order: a radix sort, a byte
+// of the key at a time from the last, so that it costs the same per record at
+// any size. A byte in which all keys agree (as the leading digits of numbers
+// mostly do) needs no pass.
+void SortByKey(std::vector<NumberedRecord>& records) {
+  constexpr int kKeyBytes = 8;
+  auto byteOf = [](const NumberedRecord& record, int byte) { return record.key >> (8 * byte) & 0xFF; };
+  std::array<std::array<std::uint32_t, 256>, kKeyBytes> counts{};
+  for (const NumberedRecord& record : records) {
+    for (int byte = 0; byte < kKeyBytes; ++byte) ++counts[byte][byteOf(record, byte)];
   }
-  return sorted;
+  std::vector<NumberedRecord> sorted(records.size());
+  for (int byte = 0; byte < kKeyBytes; ++byte) {
+    std::array<std::uint32_t, 256>& next = counts[byte];
+    if (std::ranges::find(next, records.size()) != next.end()) continue;  // one value: nothing moves
+    // Each value's count becomes the place of its first record.
+    std::uint32_t place = 0;
+    for (std::uint32_t& count : next) count = std::exchange(place, place + count);
+    for (const NumberedRecord& record : records) sorted[next[byteOf(record, byte)]++] = record;
+    records.swap(sorted);
+  }
+}
+
+// Asks the processor to bring these bytes into its cache ahead of their use.
+void Prefetch(std::span<const char> bytes) {
+  constexpr std::size_t kCacheLine = 64;
+  for (std::size_t at = 0; at < bytes.size(); at += kCacheLine) __builtin_prefetch(bytes.data() + at);
+  __builtin_prefetch(bytes.data() + bytes.size() - 1);
+}
+
+// The entry of a record in the slot layout.
+PlayerEntry EntryOf(std::span<const char> record) {
+  const bool isMale = SlotView(record, kGenderSlot, 9) == "male";
+  return {.number = SlotText(record, kNumberSlot, 9),
+          .name = SlotText(record, kNameSlot, 21),
+          .firstname = SlotText(record, kFirstnameSlot, 21),
+          .born = StoredToDate(SlotView(record, kBornSlot, 9)),
+          .male = isMale,
+          .female = !isMale};
 }
 
 }  // namespace
@@ -108,26 +142,47 @@ PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}
   ReloadPlayers();
 }
 
-void PlayerTable::ReloadPlayers() { players_ = InNumberOrder(RecordsInFileOrder()); }
+void PlayerTable::ReloadPlayers() {
+  players_.clear();
+  TableOpening opening(table_);
+  if (!opening.IsOpen()) return;
+  // The active records are read once, in file order, into one block; the
+  // list is then built in number order straight from it, each entry once.
+  // (Inserting each record into the sorted list would move the whole list
+  // per record of a table sorted by name elsewhere.)
+  const std::size_t slotLength = std::max(table_.SlotLength(), kRecordSize);
+  const auto recordCount = static_cast<std::size_t>(table_.RecordCount());
+  const auto slots = std::make_unique_for_overwrite<char[]>(recordCount * slotLength);
+  auto slotsAt = [&](std::size_t position) { return std::span<char>(slots.get() + position * slotLength, slotLength); };
+  std::vector<NumberedRecord> order;
+  order.reserve(recordCount);
+  for (std::int32_t index = 0; index < table_.RecordCount(); ++index) {
+    const std::span<char> record = slotsAt(order.size());
+    char deleted = ' ';
+    if (!table_.ReadRecord(index, record, deleted) || deleted == kDbfDeletedFlag) continue;
+    order.push_back({NumberKey(SlotView(record, kNumberSlot, 9)), static_cast<std::uint32_t>(order.size())});
+  }
+  opening.Close();
+  SortByKey(order);
+  // In number order the records of a shuffled table lie all over the block:
+  // fetching a few ahead keeps the walk from waiting for memory.
+  constexpr std::size_t kFetchAhead = 8;
+  players_.reserve(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k + kFetchAhead < order.size()) Prefetch(slotsAt(order[k + kFetchAhead].position));
+    if (k > 0 && order[k].key == order[k - 1].key) continue;  // the first record of a repeated number wins
+    players_.push_back(EntryOf(slotsAt(order[k].position)));
+  }
+}
 
 std::vector<PlayerEntry> PlayerTable::RecordsInFileOrder() {
   std::vector<PlayerEntry> entries;
   TableOpening opening(table_);
   if (!opening.IsOpen()) return entries;
   std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
-  entries.reserve(static_cast<std::size_t>(table_.RecordCount()));
   for (std::int32_t index = 0; index < table_.RecordCount(); ++index) {
     char deleted = ' ';
-    if (!table_.ReadRecord(index, record, deleted) || deleted == kDbfDeletedFlag) continue;
-    PlayerEntry entry;
-    entry.number = SlotText(record, kNumberSlot, 9);
-    entry.name = SlotText(record, kNameSlot, 21);
-    entry.firstname = SlotText(record, kFirstnameSlot, 21);
-    entry.born = StoredToDate(SlotText(record, kBornSlot, 9));
-    const bool isMale = SlotText(record, kGenderSlot, 9) == "male";
-    entry.male = isMale ? 1 : 0;
-    entry.female = isMale ? 0 : 1;
-    entries.push_back(std::move(entry));
+    if (table_.ReadRecord(index, record, deleted) && deleted != kDbfDeletedFlag) entries.push_back(EntryOf(record));
   }
   opening.Close();
   return entries;

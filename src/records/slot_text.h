@@ -10,9 +10,13 @@ namespace kelvaro {
 // Texts in fixed fields of a record in the slot layout (and of the other
 // fixed-size records of the system): the text, a zero byte, zeros to the end.
 
-inline std::string SlotText(std::span<const char> record, std::size_t offset, std::size_t size) {
+inline std::string_view SlotView(std::span<const char> record, std::size_t offset, std::size_t size) {
   const char* field = record.data() + offset;
-  return std::string(field, strnlen(field, size));
+  return std::string_view(field, strnlen(field, size));
+}
+
+inline std::string SlotText(std::span<const char> record, std::size_t offset, std::size_t size) {
+  return std::string(SlotView(record, offset, size));
 }
 
 // Writes at most size - 1 characters, so that the terminating zero fits.

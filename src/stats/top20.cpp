@@ -9,7 +9,8 @@
 
 namespace kelvaro {
 
-GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days) {
+GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days,
+                         const WalkProgress& progress) {
   GameItemList list(GameItemOrder::ByScore, kTop20Count + 1);
   const TableOpening gamesOpened(games);
   const TableOpening daysOpened(days);
@@ -25,6 +26,7 @@ GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTa
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+    ReportWalk(progress, index, games.RecordCount());
     if (scoreField && (!games.ReadFieldAt(index, *scoreField, score) || cannotEnter(TextToInt(score)))) continue;
     if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag || cannotEnter(game.ScoreValue())) continue;
     std::string dayText = dates.DateOf(game.CompDayNumber());

@@ -6,6 +6,7 @@
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/walk_progress.h"
 #include "stats/game_lists.h"
 
 namespace kelvaro {
@@ -14,8 +15,9 @@ inline constexpr std::size_t kTop20Count = 20;
 
 // The best games ever stored, over all players and days: at most 20 items
 // in the order ByScore. A game whose player or day is not found is listed
-// with an empty name or date.
-GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days);
+// with an empty name or date. The walk over the games reports its progress.
+GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days,
+                         const WalkProgress& progress = {});
 
 // The score in (at least) three digits: 5 gives 005, 300 stays 300.
 std::string ThreeDigitScore(const GameRecord& game);

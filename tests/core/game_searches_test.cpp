@@ -156,6 +156,23 @@ TEST(GameSearch, ARoundTypedWithALeadingZeroOrBlankFindsItsRound) {
   }
 }
 
+// A search by date reads every record; the dialog shows how far it is.
+TEST(GameSearch, ASearchByDateReportsItsWalkToTheLastRecord) {
+  League league;
+  AddDay(league.days, "95030001", "05.03.1995");
+  AddDay(league.days, "95040001", "02.04.1995");
+  for (int i = 0; i < 5; ++i) league.Add("g" + std::to_string(i), 100, i < 3 ? "95030001" : "95040001");
+  GameSearch search;
+  search.datePattern = "*.4.*";
+  std::vector<std::pair<std::int32_t, std::int32_t>> heard;
+  const std::vector<FoundGame> found =
+      FindGames(league.games, league.days, search, [&heard](std::int32_t done, std::int32_t total) {
+        heard.emplace_back(done, total);
+      });
+  EXPECT_EQ(found.size(), 2u);
+  EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 5}, {5, 5}}));
+}
+
 TEST(MatchingGameLine, ShowsNumbersDateRoundScoreAndPlayer) {
   const GameRecord game = GameScoring(5, "95030017", "95030002", "3");
   EXPECT_EQ(MatchingGameLine(game, "12.03.1995", "Anna Berger"),

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
 #include "records/player_table.h"
 #include "temp_dir.h"
 
@@ -41,6 +45,28 @@ void AddFourPlayersAndDeleteEva(PlayerTable& players) {
   players.AddPlayer(Player("94050001", "Eva", "Frei"));
   players.AddPlayer(Player("94030017", "Dup", "Licate"));
   players.DeletePlayer(2);  // by number the third
+}
+
+// A number and a first name: the first name tells the records apart.
+using NumberedName = std::pair<std::string, std::string>;
+
+// Writes PLAYER.DBF with these records in this order, bypassing the list.
+void WriteRecords(const std::vector<NumberedName>& records) {
+  DbfTable table(kPlayerFileName, PlayerTable::Schema());
+  table.OpenForWrite();
+  for (const auto& [number, first] : records) {
+    std::vector<char> record(69, '\0');
+    std::copy(number.begin(), number.end(), record.begin());
+    std::copy(first.begin(), first.end(), record.begin() + 30);
+    table.AppendRecord(record);
+  }
+  table.Close();
+}
+
+std::vector<NumberedName> Loaded(const PlayerTable& players) {
+  std::vector<NumberedName> loaded;
+  for (const PlayerEntry& entry : players.Entries()) loaded.emplace_back(entry.number, entry.firstname);
+  return loaded;
 }
 
 TEST(PlayerTable, NewFileAndNumbers) {
@@ -93,7 +119,7 @@ TEST(PlayerTable, LoadsActivePlayersSortedAndKeepsThemInStep) {
 TEST(PlayerTable, LoadsAnyRecordOrderIntoNumberOrderAndTheFirstOfARepeatedNumberWins) {
   struct Case {
     const char* order;
-    std::vector<std::pair<std::string, std::string>> records;  // number, first name
+    std::vector<NumberedName> records;
   };
   const Case cases[] = {
       {"by number", {{"94010001", "Ada"}, {"94010002", "Bo"}, {"94010002", "Second"}, {"94020001", "Cy"}}},
@@ -105,17 +131,7 @@ TEST(PlayerTable, LoadsAnyRecordOrderIntoNumberOrderAndTheFirstOfARepeatedNumber
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
     TempDir dir;
-    {
-      DbfTable table(kPlayerFileName, PlayerTable::Schema());
-      table.OpenForWrite();
-      for (const auto& [number, first] : c.records) {
-        std::vector<char> record(69, '\0');
-        std::copy(number.begin(), number.end(), record.begin());
-        std::copy(first.begin(), first.end(), record.begin() + 30);
-        table.AppendRecord(record);
-      }
-      table.Close();
-    }
+    WriteRecords(c.records);
     const PlayerTable players;
     ASSERT_EQ(players.Count(), 3u);
     EXPECT_EQ(players.EntryAt(0).firstname, "Ada");
@@ -137,6 +153,64 @@ TEST(PlayerTable, RecordsInFileOrder) {
                                                Player("94030017", "Dup", "Licate")}));
   EXPECT_FALSE(players.Table().IsOpen());
   EXPECT_EQ(players.Count(), 2u) << "the list keeps the first of a number";
+}
+
+// Numbers as other tools may have stored them: shorter than 8 characters,
+// letters, a leading blank, characters beyond ASCII. They are ordered as
+// texts, byte by byte, a text before the longer ones it begins.
+TEST(PlayerTable, OrdersNumbersOfAnyLengthAndCharacterAsTexts) {
+  TempDir dir;
+  WriteRecords({{"9401", "a"},
+                {"94010002", "n"},
+                {"94010001", "b"},
+                {"\xC4", "c"},  // Ä, stored in the DOS code page
+                {"Z", "d"},
+                {" 1", "e"},
+                {"1", "f"},
+                {"10", "g"},
+                {"9401", "h"},
+                {"a", "i"},
+                {"99999999", "j"},
+                {"0", "k"},
+                {"94010001", "l"},
+                {"\xE9", "m"}});  // é
+  const PlayerTable players;
+  const std::vector<NumberedName> expected = {{" 1", "e"},       {"0", "k"},        {"1", "f"},
+                                              {"10", "g"},       {"9401", "a"},     {"94010001", "b"},
+                                              {"94010002", "n"}, {"99999999", "j"}, {"Z", "d"},
+                                              {"a", "i"},        {"\xC4", "c"},    {"\xE9", "m"}};
+  EXPECT_EQ(Loaded(players), expected);
+  EXPECT_EQ(players.PlayerFirstname("\xC4"), "c");
+  EXPECT_EQ(players.PlayerFirstname("9401"), "a");
+}
+
+// A register of a few thousand players in a shuffled record order, some
+// numbers repeated, loads as the simplest model of the rule says: sorted by
+// number, records of one number in file order, the first one kept.
+TEST(PlayerTable, ShuffledRegisterLoadsAsASortedListOfTheFirstRecords) {
+  std::mt19937 random(15);
+  std::vector<NumberedName> records;
+  for (int i = 0; i < 3000; ++i) {
+    // Club numbers (year, month, serial of the month), now and then a short
+    // one; each part drawn alone, so that numbers differ in any character.
+    const auto draw = [&](unsigned below) { return static_cast<int>(random() % below); };
+    char number[16];
+    if (draw(40) == 0) std::snprintf(number, sizeof number, "%d", draw(1000));
+    else std::snprintf(number, sizeof number, "%02d%02d%04d", 90 + draw(10), 1 + draw(12), draw(30));
+    records.emplace_back(number, "r" + std::to_string(i));
+  }
+  TempDir dir;
+  WriteRecords(records);
+  const PlayerTable players;
+
+  std::vector<NumberedName> expected = records;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const NumberedName& a, const NumberedName& b) { return a.first < b.first; });
+  expected.erase(std::unique(expected.begin(), expected.end(),
+                             [](const NumberedName& a, const NumberedName& b) { return a.first == b.first; }),
+                 expected.end());
+  ASSERT_LT(expected.size(), records.size()) << "the register repeats numbers";
+  EXPECT_EQ(Loaded(players), expected);
 }
 
 TEST(PlayerTable, DeleteMarksTheRightRecord) {

@@ -36,6 +36,7 @@ class RecordingProgress : public PrintProgress {
     shown = texts;
     events << "show";
   }
+  void PageDrawn(std::int32_t done, std::int32_t total) override { events << QString("%1/%2").arg(done).arg(total); }
   void Close() override { events << "close"; }
 
   ProgressTexts shown;
@@ -83,6 +84,22 @@ class PdfOutputTest : public QObject {
     QCOMPARE(PdfPageCount(file), 2);
     QVERIFY(PdfText(file, 1).contains("page 2"));
     QVERIFY(PdfText(file, 2).contains("page 3"));
+  }
+
+  // The preview's window tells how far the drawing is: each page of the
+  // range is reported once it is drawn.
+  void everyPageDrawnIsReportedToTheContextsProgress() {
+    QTemporaryDir dir;
+    QStringList heard;
+    ScriptedJob job("Competition Day", [&heard](PrintContext& context) {
+      context.ReportPagesTo([&heard](std::int32_t done, std::int32_t total) { heard << QString("%1/%2").arg(done).arg(total); });
+      PrintPageRange(context, 5, 2, 4, [&heard](DeviceContext& dc, int page) {
+        heard << QString("page %1").arg(page);
+        DrawNumberedPage(dc, page);
+      });
+    });
+    QVERIFY(WriteJobToPdf(job, dir.filePath("range.pdf"), PageFormat{}));
+    QCOMPARE(heard, (QStringList{"page 2", "1/3", "page 3", "2/3", "page 4", "3/3"}));
   }
 
   void aRangeStartingAfterItsEndEjectsOneEmptyPage() {
@@ -170,6 +187,15 @@ class PdfOutputTest : public QObject {
     QVERIFY(WriteJobToPdf(job, file, PageFormat{}, &progress));
     QCOMPARE(progress.events, (QStringList{"show", "pages", "close"}));
     QCOMPARE(progress.shown, (ProgressTexts{"Report : 95030002 to", "PDF connected with", file}));
+  }
+
+  // The dialog "Print" repaints now and then while a long job draws.
+  void theProgressHearsOfEveryPageDrawn() {
+    QTemporaryDir dir;
+    RecordingProgress progress;
+    DocumentJob job("Report : 95030002", PrinterDevice{}, TestPages(3));
+    QVERIFY(WriteJobToPdf(job, dir.filePath("pages.pdf"), PageFormat{}, &progress));
+    QCOMPARE(progress.events, (QStringList{"show", "1/3", "2/3", "3/3", "close"}));
   }
 
   void aFileThatCannotBeWrittenPrintsNothing() {

@@ -9,6 +9,7 @@
 #include "pdf_tools.h"
 #include "print/report_commands.h"
 #include "print_fixture.h"
+#include "ui/paints.h"
 #include "ranking/ranking_progress_window.h"
 #include "report_league.h"
 #include "ui/dialog_driver.h"
@@ -56,6 +57,40 @@ class ProgressPaints : public QObject {
     return false;
   }
   int paints = 0;
+};
+
+// Answers each dialog at once, as the user does, and returns at once, as
+// exec does: nothing of the window beneath is painted on the way. Every
+// answer leaves the window to be painted where the dialog stood; when the
+// preview comes, it notes whether the command painted that meanwhile.
+class AnswerAtOnce : public DialogRunner {
+ public:
+  explicit AnswerAtOnce(QWidget& window) : window_(window), paints_(&window) { LeaveStale(); }
+
+  int Run(QDialog& dialog) override {
+    if (qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr) {
+      previews += 1;
+      paintedBeforePreview = paints_.count > paintsWhenLeft_;
+      return QDialog::Rejected;
+    }
+    if (auto* list = dialog.findChild<QListWidget*>()) list->item(0)->setSelected(true);
+    dialog.accept();
+    LeaveStale();
+    return dialog.result();
+  }
+
+  int previews = 0;
+  bool paintedBeforePreview = false;
+
+ private:
+  void LeaveStale() {
+    window_.update();
+    paintsWhenLeft_ = paints_.count;
+  }
+
+  QWidget& window_;
+  Paints paints_;
+  int paintsWhenLeft_ = 0;
 };
 
 }  // namespace
@@ -184,6 +219,32 @@ class ReportCommandsTest : public QObject {
     QVERIFY(progress.paints > 0);
     QVERIFY(Holds(PdfText(f.File("Playerranking.pdf"), 1), "Playerranking from 15.03.1994"));
     QCOMPARE(f.services.waitDepth, 0);
+  }
+
+  // The pages are composed from all games, which takes a while on a large
+  // league: what the menu or the dialog before left on the window is
+  // painted first, so that it does not stay drawn over it meanwhile.
+  void theWindowIsPaintedBeforeThePagesAreComposed() {
+    const struct {
+      const char* name;
+      void (*run)(CommandContext&, DialogRunner&);
+    } commands[] = {
+        {"competition day", PrintCompDayCommand}, {"report", PrintReportCommand},
+        {"player statistics", PrintPlayerStatsCommand}, {"top 20", PrintTop20Command},
+        {"ranking", PrintRankingCommand},
+    };
+    for (const auto& command : commands) {
+      ReportFixture f;
+      f.context.print.pdfFolder.clear();
+      f.context.print.preview = true;
+      f.window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+      AnswerAtOnce runner(f.window);
+      command.run(f.context, runner);
+      QCOMPARE(runner.previews, 1);
+      QVERIFY2(runner.paintedBeforePreview, command.name);
+      QCOMPARE(f.services.waitDepth, 0);
+    }
   }
 
   // The preview shows the job's pages and prints nothing by itself.

@@ -213,6 +213,22 @@ class ReportPdfTest : public QObject {
     QVERIFY_HOLDS(text, "01 Anna Berger 279 12.03.1995 01. Anna Berger ....");
   }
 
+  // The ranking's walk, the walk over the day's players' games and the
+  // Top 20's make one bar that only moves forward and ends full.
+  void theReportsProgressGoesOnceFromStartToEnd() {
+    PrintedLeague league;
+    std::vector<std::pair<std::int32_t, std::int32_t>> heard;
+    DayReportJob(league.Tables(), ReportLeague::kDay, PageFormat{}, PrinterDevice{},
+                 [&heard](std::int32_t done, std::int32_t total) { heard.emplace_back(done, total); });
+    QVERIFY(heard.size() > 3);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      QCOMPARE(heard[i].second, heard.back().second);
+      if (i > 0) QVERIFY2(heard[i].first >= heard[i - 1].first, qPrintable(QString("report %1").arg(i)));
+    }
+    QVERIFY(heard.front().first < heard.back().second / 3);
+    QCOMPARE(heard.back().first, heard.back().second);
+  }
+
   void anAlleyNamedLikeTheLineMarkIsPrintedAsText() {
     PrintedLeague league;
     league.days.AddCompDay({"95030003", "26.03.1995", "***LINE***", "1"});

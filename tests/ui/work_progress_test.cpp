@@ -3,23 +3,11 @@
 #include <QtTest>
 
 #include "app/work_progress.h"
+#include "paints.h"
 
 namespace kelvaro {
 
-namespace {
-
-// Counts the paints a widget gets.
-class Paints : public QObject {
- public:
-  explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
-  int count = 0;
-};
-
-}  // namespace
+using testing::Paints;
 
 class WorkProgressTest : public QObject {
   Q_OBJECT
