@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "records/conventions.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -75,8 +76,8 @@ DuplicateDays FindDuplicateDays(const TransferContents& contents, const PlayerTa
   // The active days here at those places, with their games.
   std::map<Place, std::vector<Games>> here;
   {
-    OpenedIfClosed daysOpen(compDays);
-    OpenedIfClosed gamesOpen(games);
+    const TableOpening daysOpen(compDays);
+    const TableOpening gamesOpen(games);
     CompDayItem day;
     char deleted = ' ';
     for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {

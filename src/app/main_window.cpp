@@ -18,6 +18,7 @@
 #include "app/command_number.h"
 #include "app/command_table.h"
 #include "app/data_folder.h"
+#include "app/fatal_error.h"
 #include "app/help_key.h"
 #include "app/menu.h"
 #include "app/refresh_notice.h"
@@ -272,7 +273,7 @@ void KVWindow::RunCommand(int number) {
   const CommandHandler handler = FindCommand(number);
   if (handler == nullptr) return;
   CommandContext context = Context();
-  handler(context);
+  RunGuarded([&] { handler(context); });
 }
 
 CommandContext KVWindow::Context() {

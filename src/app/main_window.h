@@ -50,7 +50,8 @@ class KVWindow : public QMainWindow {
   // the start, when a table cannot be used.
   void ReopenTables();
 
-  // Runs a menu command; a command without a handler does nothing.
+  // Runs a menu command; a command without a handler does nothing. A
+  // failure the command cannot go on from ends at ReportFatalError.
   void RunCommand(int number);
 
   QMdiArea* MdiArea() const { return mdiArea_; }

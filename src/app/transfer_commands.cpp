@@ -9,6 +9,7 @@
 #include "app/backups.h"
 #include "app/transfer_sanitising.h"
 #include "records/conventions.h"
+#include "storage/table_opening.h"
 #include "storage/table_transaction.h"
 
 namespace kelvaro {
@@ -188,7 +189,7 @@ TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::fi
 
   TransferContents contents;
   {
-    OpenedIfClosed opened(compDays);
+    const TableOpening opened(compDays);
     CompDayItem day;
     char deleted = ' ';
     for (const std::string& number : dayNumbers) {
@@ -199,7 +200,7 @@ TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::fi
   }
   std::set<std::string> playerNumbers;
   {
-    OpenedIfClosed opened(games);
+    const TableOpening opened(games);
     for (const std::string& number : dayNumbers) {
       for (const GameRecord& game : games.GamesWhere("CDay Nr", number)) {
         contents.games.push_back(game);

@@ -3,6 +3,7 @@
 #include "records/conventions.h"
 #include "records/scoring.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -31,35 +32,31 @@ void PutBack(GameTable& games, std::int32_t index, GameRecord game, const std::s
 ValidationResult ValidateDatabase(GameTable& games, const WalkProgress& progress) {
   ValidationResult result;
   try {
-    games.OpenForWrite();
-  } catch (const TableError& error) {
-    result.error = error.what();
-    return result;
-  }
-  GameRecord game;
-  std::string stored;
-  char deleted = ' ';
-  for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
-    ReportWalk(progress, index, games.RecordCount());
-    if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
-    // Every active game counts as rewritten, also one that needs no write.
-    games.MarkChanged();
-    stored = game.Score();
-    ComputeScore(game);
-    const auto& record = game.RecordOf();
-    if (games.HoldsRecord(index, record)) continue;
-    try {
-      games.UpdateRecord(index, record);
-    } catch (const TableError& error) {
-      result.error = error.what();
-      PutBack(games, index, game, stored);
-      break;
+    TableOpening opening(games, TableOpening::For::Writing);
+    GameRecord game;
+    std::string stored;
+    char deleted = ' ';
+    for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
+      ReportWalk(progress, index, games.RecordCount());
+      if (!games.ReadGame(index, game, deleted) || deleted == kDbfDeletedFlag) continue;
+      // Every active game counts as rewritten, also one that needs no write.
+      games.MarkChanged();
+      stored = game.Score();
+      ComputeScore(game);
+      const auto& record = game.RecordOf();
+      if (games.HoldsRecord(index, record)) continue;
+      try {
+        games.UpdateRecord(index, record);
+      } catch (const TableError& error) {
+        result.error = error.what();
+        PutBack(games, index, game, stored);
+        break;
+      }
+      if (!SameScore(stored, game.Score())) result.corrected += 1;
     }
-    if (!SameScore(stored, game.Score())) result.corrected += 1;
-  }
-  try {
-    games.Close();
+    opening.Close();
   } catch (const TableError& error) {
+    // The table could not be opened for writing, or its header not written.
     if (result.error.empty()) result.error = error.what();
   }
   return result;

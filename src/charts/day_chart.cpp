@@ -8,6 +8,7 @@
 #include "stats/day_dates.h"
 #include "stats/player_stats.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -26,8 +27,8 @@ PixelPoint OnCircle(PixelPoint centre, double angle, double dx, double dy) {
 DayChartData BuildDayChart(GameTable& games, CompDayTable& days, std::string_view dayNumber,
                            std::string_view dayDate, const WalkProgress& progress) {
   DayChartData data;
-  OpenedIfClosed gamesOpened(games);
-  OpenedIfClosed daysOpened(days);
+  const TableOpening gamesOpened(games);
+  const TableOpening daysOpened(days);
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; games.FindNext("CDay Nr", dayNumber, index); ++index) {

@@ -4,6 +4,7 @@
 
 #include "records/conventions.h"
 #include "stats/day_dates.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -23,8 +24,8 @@ void Absorb(PlayerStats& later, const PlayerStats& earlier) {
 
 DevelopmentData DevelopmentData::Build(GameTable& games, CompDayTable& days, std::string_view playerNumber) {
   std::vector<DevelopmentPoint> points;
-  OpenedIfClosed gamesOpened(games);
-  OpenedIfClosed daysOpened(days);
+  const TableOpening gamesOpened(games);
+  const TableOpening daysOpened(days);
   DayDates dates(days);
   GameRecord game;
   char deleted = ' ';
@@ -101,7 +102,7 @@ PointFigures FiguresOf(const DevelopmentData& data, std::size_t i) {
 
 std::set<std::string, std::less<>> PlayedDays(GameTable& games, std::string_view playerNumber) {
   std::set<std::string, std::less<>> days;
-  OpenedIfClosed opened(games);
+  const TableOpening opened(games);
   std::string day;
   for (std::int32_t index = 0; games.FindNext("Player Nr", playerNumber, index); ++index) {
     if (games.ReadField(index, "CDay Nr", day)) days.insert(day);
@@ -110,7 +111,7 @@ std::set<std::string, std::less<>> PlayedDays(GameTable& games, std::string_view
 }
 
 bool PlayedOn(GameTable& games, std::string_view playerNumber, std::string_view dayNumber) {
-  OpenedIfClosed opened(games);
+  const TableOpening opened(games);
   std::string player;
   for (std::int32_t index = 0; games.FindNext("CDay Nr", dayNumber, index); ++index) {
     if (games.ReadField(index, "Player Nr", player) && player == playerNumber) return true;

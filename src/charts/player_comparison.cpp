@@ -6,6 +6,7 @@
 #include "records/comp_day_table.h"
 #include "records/conventions.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 
@@ -14,7 +15,7 @@ std::vector<PlayerComparisonRow> BuildComparisonRows(GameTable& games, const Wal
   // Row of each player number, so that a league's many players are found
   // without a walk over the rows for every game.
   std::map<std::string, std::size_t, std::less<>> rowOf;
-  OpenedIfClosed opened(games);
+  const TableOpening opened(games);
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {

@@ -8,6 +8,7 @@
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "storage/file_path.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // "GAMES.DBF: 1200 records, 1190 active, 10 deleted", with the file's name
 // as it is in the folder (a path, so UTF-8 already).
 std::string TableLine(DbfTable& table) {
-  const OpenedIfClosed opened(table);
+  const TableOpening opened(table);
   std::int32_t deleted = 0;
   char flag = ' ';
   for (std::int32_t index = 0; index < table.RecordCount(); ++index) {

@@ -18,6 +18,7 @@
 #include "stats/player_stats.h"
 #include "stats/top20.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -52,8 +53,8 @@ void WriteGames(CsvWriter& csv, const LeagueTables& league) {
   AddNumbered(header, "frame", 1, 10);
   header.insert(header.end(), {"third_ball", "score"});
   csv.Row(header);
-  const OpenedIfClosed gamesOpened(league.games);
-  const OpenedIfClosed daysOpened(league.days);
+  const TableOpening gamesOpened(league.games);
+  const TableOpening daysOpened(league.days);
   DayDates dates(league.days);
   GameRecord game;
   char deleted = ' ';

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/ansi_text.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "dialogs/button_pictures.h"
 #include "dialogs/checked_fields.h"
 #include "dialogs/delete_questions.h"
 #include "dialogs/refusal_line.h"
 #include "records/game_table.h"
-#include "records/slot_text.h"
 #include "storage/dbf_format.h"
 #include "ui_comp_day_browser_dialog.h"
 
@@ -25,11 +25,11 @@ CompDayBrowserDialog::CompDayBrowserDialog(CompDayTable& compDays, GameTable& ga
   ui_->setupUi(this);
   ui_->refusals->Watch(services_);
   ShowButtonPictures(this);
-  connect(ui_->save, &QPushButton::clicked, this, &CompDayBrowserDialog::Save);
-  connect(ui_->next, &QPushButton::clicked, this, [this] { Step(+1); });
-  connect(ui_->previous, &QPushButton::clicked, this, [this] { Step(-1); });
-  connect(ui_->remove, &QPushButton::clicked, this, &CompDayBrowserDialog::DeleteShown);
-  connect(ui_->ok, &QPushButton::clicked, this, &CompDayBrowserDialog::accept);
+  connect(ui_->save, &QPushButton::clicked, this, Guarded([this] { Save(); }));
+  connect(ui_->next, &QPushButton::clicked, this, Guarded([this] { Step(+1); }));
+  connect(ui_->previous, &QPushButton::clicked, this, Guarded([this] { Step(-1); }));
+  connect(ui_->remove, &QPushButton::clicked, this, Guarded([this] { DeleteShown(); }));
+  connect(ui_->ok, &QPushButton::clicked, this, Guarded([this] { accept(); }));
   ShowRecord();
 }
 
@@ -89,21 +89,13 @@ bool CompDayBrowserDialog::Save() {
   char deletedFlag = ' ';
   if (!compDays_.ReadCompDay(current_ - 1, stored, deletedFlag)) return true;
   if (deletedFlag == kDbfDeletedFlag) {
-    compDays_.OpenForWrite();
-    compDays_.UndeleteRecord(current_ - 1);
-    compDays_.Close();
+    compDays_.UndeleteCompDay(current_ - 1);
     ShowRecord();
     return true;
   }
   if (!FieldsCanClose({ui_->date}, *ui_->refusals)) return false;
-  CompDayItem item;
-  SetSlotText(item.bytes, CompDayItem::kNumber, 9, ToAnsi(ui_->number->text()));
-  SetSlotText(item.bytes, CompDayItem::kDate, 9, DateToStored(ToAnsi(ui_->date->text())));
-  SetSlotText(item.bytes, CompDayItem::kFacility, 31, ToAnsi(ui_->facility->text()));
-  SetSlotText(item.bytes, CompDayItem::kLane, 7, ToAnsi(ui_->lane->text()));
-  compDays_.OpenForWrite();
-  compDays_.UpdateRecord(current_ - 1, item.bytes);
-  compDays_.Close();
+  compDays_.Store(current_ - 1, CompDayEntry{ToAnsi(ui_->number->text()), ToAnsi(ui_->date->text()),
+                                             ToAnsi(ui_->facility->text()), ToAnsi(ui_->lane->text())});
   ShowRecord();
   return true;
 }
@@ -117,9 +109,7 @@ void CompDayBrowserDialog::DeleteShown() {
                         Services::Buttons::YesNo) != Services::Answer::Yes) {
     return;
   }
-  compDays_.OpenForWrite();
-  compDays_.DeleteRecord(current_ - 1);
-  compDays_.Close();
+  compDays_.DeleteCompDay(current_ - 1);
   ShowRecord();
 }
 
@@ -133,7 +123,9 @@ void CompDayBrowserDialog::accept() {
 
 // Escape and the close box skip the checks, but not the question.
 void CompDayBrowserDialog::reject() {
-  if (MayLeave()) QDialog::reject();
+  RunGuarded([this] {
+    if (MayLeave()) QDialog::reject();
+  });
 }
 
 }  // namespace kelvaro

@@ -17,8 +17,8 @@ class Services;
 
 // Dialog 1004 "Competition Day": steps through the records of the
 // competition-day file one by one, deleted ones included, and saves,
-// deletes or undeletes the record shown. It reads and writes the table
-// directly. Texts typed over an active record are not lost without a
+// deletes or undeletes the record shown, each change at once in the
+// file. Texts typed over an active record are not lost without a
 // question: before another record is shown and before the dialog closes
 // it asks whether to save them. A deleted record is shown read-only, since
 // "&Save" only undeletes it.

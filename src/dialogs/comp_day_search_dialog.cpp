@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/ansi_text.h"
+#include "app/fatal_error.h"
 #include "dialogs/number_lines.h"
 #include "records/comp_day_table.h"
+#include "storage/table_opening.h"
 #include "ui_comp_day_search_dialog.h"
 
 namespace kelvaro {
@@ -15,12 +17,12 @@ CompDaySearchDialog::CompDaySearchDialog(CompDayTable& compDays, QWidget* parent
     : QDialog(parent), ui_(std::make_unique<Ui::CompDaySearchDialog>()), compDays_(compDays) {
   ui_->setupUi(this);
   ui_->pattern->setText(QStringLiteral("*.*.*"));
-  connect(ui_->search, &QPushButton::clicked, this, &CompDaySearchDialog::Search);
+  connect(ui_->search, &QPushButton::clicked, this, Guarded([this] { Search(); }));
   // A pattern typed after a search is searched for by Enter, not the line
   // the last search chose.
   connect(ui_->pattern, &QLineEdit::textEdited, ui_->list, &QListWidget::clearSelection);
-  connect(ui_->list, &QListWidget::itemDoubleClicked, this, &CompDaySearchDialog::accept);
-  connect(ui_->ok, &QPushButton::clicked, this, &CompDaySearchDialog::accept);
+  connect(ui_->list, &QListWidget::itemDoubleClicked, this, Guarded([this] { accept(); }));
+  connect(ui_->ok, &QPushButton::clicked, this, Guarded([this] { accept(); }));
   connect(ui_->cancel, &QPushButton::clicked, this, &CompDaySearchDialog::reject);
 }
 
@@ -31,7 +33,7 @@ void CompDaySearchDialog::Search() {
   const std::string pattern = ToAnsi(ui_->pattern->text());
   std::vector<std::pair<std::string, std::string>> lines;  // line, number
   {
-    OpenedIfClosed opened(compDays_);
+    const TableOpening opened(compDays_);
     for (std::int32_t index = 0; index < compDays_.RecordCount(); ++index) {
       CompDayEntry day;
       char deletedFlag = ' ';

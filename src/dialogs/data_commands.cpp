@@ -77,10 +77,7 @@ void NewGameCommand(CommandContext& context, DialogRunner& runner) {
   GameDialog dialog(context.players, context.compDays, context.services, runner, context.parent);
   dialog.SetEntry(*first);
   dialog.SetNextGame([&](const GameEntry& accepted) {
-    const GameRecord game = GameRecord::FromEntry(accepted);
-    context.games.OpenForWrite();
-    context.games.AppendRecord(game.RecordOf());
-    context.games.Close();
+    context.games.AddGame(GameRecord::FromEntry(accepted));
     const std::string compDayNumber = accepted.Text(GameEntry::kCompDayNumber);
     NotifyGamesChanged(context, compDayNumber);
     return nextEntry(compDayNumber, accepted.Text(GameEntry::kRound));

@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "app/work_progress.h"
 #include "dialogs/button_pictures.h"
@@ -63,12 +65,12 @@ GameBrowserDialog::GameBrowserDialog(CommandContext& context, DialogRunner& runn
   sample.SetCompDayNumber("00000000");
   ui_->headings->SetColumns(ui_->list, FromAnsi(MatchingGameLine(sample, "00.00.0000", "Player")),
                             {"Game Nr", "Comp. Nr", "Date", "RNr", "Score", "Player"});
-  connect(ui_->search, &QPushButton::clicked, this, &GameBrowserDialog::Search);
-  connect(ui_->edit, &QPushButton::clicked, this, &GameBrowserDialog::EditSelected);
-  connect(ui_->remove, &QPushButton::clicked, this, &GameBrowserDialog::DeleteSelected);
-  connect(ui_->compButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchDay);
-  connect(ui_->playerButton, &QPushButton::clicked, this, &GameBrowserDialog::SearchPlayer);
-  connect(ui_->list, &QListWidget::itemDoubleClicked, this, &GameBrowserDialog::EditSelected);
+  connect(ui_->search, &QPushButton::clicked, this, Guarded([this] { Search(); }));
+  connect(ui_->edit, &QPushButton::clicked, this, Guarded([this] { EditSelected(); }));
+  connect(ui_->remove, &QPushButton::clicked, this, Guarded([this] { DeleteSelected(); }));
+  connect(ui_->compButton, &QPushButton::clicked, this, Guarded([this] { SearchDay(); }));
+  connect(ui_->playerButton, &QPushButton::clicked, this, Guarded([this] { SearchPlayer(); }));
+  connect(ui_->list, &QListWidget::itemDoubleClicked, this, Guarded([this] { EditSelected(); }));
   ui_->list->installEventFilter(this);
   // A search by date can list the games of a year: the list lays its lines
   // out a batch at a time while the dialog already answers, instead of
@@ -84,7 +86,7 @@ bool GameBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->list && event->type() == QEvent::KeyPress && SelectedLine() != nullptr) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      EditSelected();
+      RunGuarded([this] { EditSelected(); });
       return true;
     }
   }
@@ -156,22 +158,15 @@ QListWidgetItem* GameBrowserDialog::SelectedLine() const {
 void GameBrowserDialog::EditSelected() {
   QListWidgetItem* line = SelectedLine();
   if (line == nullptr) return;
-  GameTable& games = context_.games;
-  std::int32_t index = 0;
-  GameRecord stored;
-  {
-    OpenedIfClosed opened(games);
-    char deleted = ' ';
-    if (!games.FindFirst("Game Nr", LineNumber(line), index) || !games.ReadGame(index, stored, deleted)) return;
-  }
+  const std::optional<GameTable::Found> found = context_.games.FindGame(LineNumber(line));
+  if (!found) return;
+  const GameRecord& stored = found->game;
   GameDialog dialog(context_.players, context_.compDays, context_.services, runner_, this);
   dialog.SetEntry(EntryOf(stored));
   if (runner_.Run(dialog) != QDialog::Accepted) return;
   const GameEntry entry = dialog.Entry();
   const GameRecord changed = GameRecord::FromEntry(entry);
-  games.OpenForWrite();
-  games.UpdateRecord(index, changed.RecordOf());
-  games.Close();
+  context_.games.Replace(found->index, changed);
 
   delete line;
   ui_->list->clearSelection();
@@ -190,19 +185,13 @@ void GameBrowserDialog::DeleteSelected() {
                                 Services::Icon::Question, Services::Buttons::YesNo) != Services::Answer::Yes) {
     return;
   }
-  GameTable& games = context_.games;
-  std::string day;
-  games.OpenForWrite();
-  std::int32_t index = 0;
-  const bool found = games.FindFirst("Game Nr", LineNumber(line), index) && games.ReadField(index, "CDay Nr", day);
-  if (found) games.DeleteRecord(index);
-  games.Close();
-  if (!found) return;
+  const std::optional<GameRecord> deleted = context_.games.DeleteGame(LineNumber(line));
+  if (!deleted) return;
 
   delete line;
   ui_->list->clearSelection();
   ShowCount();
-  NotifyGamesChanged(context_, day);
+  NotifyGamesChanged(context_, deleted->CompDayNumber());
 }
 
 void GameBrowserDialog::SearchDay() {

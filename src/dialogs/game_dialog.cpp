@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 
 #include "app/ansi_text.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "dialogs/checked_fields.h"
 #include "dialogs/comp_day_search_dialog.h"
@@ -13,6 +14,7 @@
 #include "records/comp_day_table.h"
 #include "records/player_table.h"
 #include "records/scoring.h"
+#include "storage/table_opening.h"
 #include "ui_game_dialog.h"
 
 namespace kelvaro {
@@ -77,9 +79,9 @@ GameDialog::GameDialog(PlayerTable& players, CompDayTable& compDays, Services& s
       ui_->ok);
   ui_->playerNumber->installEventFilter(this);
   ui_->compDayNumber->installEventFilter(this);
-  connect(ui_->compButton, &QPushButton::clicked, this, &GameDialog::SearchDay);
-  connect(ui_->playerButton, &QPushButton::clicked, this, &GameDialog::SearchPlayer);
-  connect(ui_->ok, &QPushButton::clicked, this, &GameDialog::accept);
+  connect(ui_->compButton, &QPushButton::clicked, this, Guarded([this] { SearchDay(); }));
+  connect(ui_->playerButton, &QPushButton::clicked, this, Guarded([this] { SearchPlayer(); }));
+  connect(ui_->ok, &QPushButton::clicked, this, Guarded([this] { accept(); }));
   connect(ui_->cancel, &QPushButton::clicked, this, &GameDialog::reject);
 }
 
@@ -129,8 +131,10 @@ bool GameDialog::eventFilter(QObject* watched, QEvent* event) {
     // window coming to the front or a context menu does not.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      if (watched == ui_->playerNumber) PlayerLookup();
-      if (watched == ui_->compDayNumber) DayLookup();
+      RunGuarded([&] {
+        if (watched == ui_->playerNumber) PlayerLookup();
+        if (watched == ui_->compDayNumber) DayLookup();
+      });
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -155,7 +159,7 @@ void GameDialog::PlayerLookup() {
 void GameDialog::DayLookup() {
   CompDayEntry day;
   {
-    OpenedIfClosed opened(compDays_);
+    const TableOpening opened(compDays_);
     std::int32_t index = 0;
     char deletedFlag = ' ';
     if (compDays_.FindFirst("Number", ToAnsi(ui_->compDayNumber->text()), index)) {

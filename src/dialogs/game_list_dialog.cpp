@@ -6,6 +6,7 @@
 #include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/control_id.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "dialogs/dialog_runner.h"
 #include "dialogs/game_list_dialog_controls.h"
@@ -32,10 +33,10 @@ GameListDialog::GameListDialog(CommandContext& context, DialogRunner& runner)
   sample.dayText = "00.00.0000";
   sample.playerText = "Player";
   ui_->headings->SetColumns(ui_->list, FromAnsi(BrowserLine(0, sample)), {"Nr.", "Date", "RNr", "Score", "Player"});
-  connect(ui_->search, &QPushButton::clicked, this, &GameListDialog::Search);
-  connect(ui_->playerButton, &QPushButton::clicked, this, &GameListDialog::SearchPlayer);
-  connect(ui_->list, &QListWidget::itemSelectionChanged, this, &GameListDialog::ShowSelectedGame);
-  connect(ui_->list, &QListWidget::itemClicked, this, &GameListDialog::ShowSelectedGame);
+  connect(ui_->search, &QPushButton::clicked, this, Guarded([this] { Search(); }));
+  connect(ui_->playerButton, &QPushButton::clicked, this, Guarded([this] { SearchPlayer(); }));
+  connect(ui_->list, &QListWidget::itemSelectionChanged, this, Guarded([this] { ShowSelectedGame(); }));
+  connect(ui_->list, &QListWidget::itemClicked, this, Guarded([this] { ShowSelectedGame(); }));
   connect(ui_->ok, &QPushButton::clicked, this, &GameListDialog::accept);
 }
 

@@ -3,6 +3,7 @@
 #include "records/conventions.h"
 #include "stats/day_dates.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 
@@ -12,8 +13,8 @@ bool PatternCounts(std::string_view pattern) { return !pattern.empty() && patter
 
 void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const GameVisitor& visit,
                const WalkProgress& progress) {
-  OpenedIfClosed gamesOpened(games);
-  OpenedIfClosed daysOpened(days);
+  const TableOpening gamesOpened(games);
+  const TableOpening daysOpened(days);
   DayDates dates(days);
   GameRecord game;
   char deleted = ' ';

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ansi_text.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "dialogs/button_pictures.h"
 #include "dialogs/delete_questions.h"
@@ -32,8 +33,8 @@ PlayerBrowserDialog::PlayerBrowserDialog(PlayerTable& players, GameTable& games,
   connect(ui_->ok, &QPushButton::clicked, this, &PlayerBrowserDialog::accept);
   connect(ui_->next, &QPushButton::clicked, this, [this] { Step(+1); });
   connect(ui_->previous, &QPushButton::clicked, this, [this] { Step(-1); });
-  connect(ui_->remove, &QPushButton::clicked, this, &PlayerBrowserDialog::DeleteSelected);
-  connect(ui_->edit, &QPushButton::clicked, this, &PlayerBrowserDialog::EditSelected);
+  connect(ui_->remove, &QPushButton::clicked, this, Guarded([this] { DeleteSelected(); }));
+  connect(ui_->edit, &QPushButton::clicked, this, Guarded([this] { EditSelected(); }));
   connect(ui_->list, &QListWidget::itemSelectionChanged, this, &PlayerBrowserDialog::TakeSelection);
   connect(ui_->list, &QListWidget::itemClicked, this, &PlayerBrowserDialog::TakeSelection);
   connect(ui_->list, &QListWidget::itemDoubleClicked, this, &PlayerBrowserDialog::TakeSelection);

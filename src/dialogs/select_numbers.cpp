@@ -4,6 +4,7 @@
 #include "dialogs/select_dialog.h"
 #include "records/comp_day_table.h"
 #include "records/player_table.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -18,7 +19,7 @@ std::vector<NumberLine> PlayerLines(const PlayerTable& players) {
 
 std::vector<NumberLine> CompDayLines(CompDayTable& compDays) {
   std::vector<NumberLine> lines;
-  OpenedIfClosed opened(compDays);
+  const TableOpening opened(compDays);
   for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {
     CompDayEntry day;
     char deletedFlag = ' ';

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -50,7 +51,7 @@ PlayedGame PlayedGameOf(const GameRecord& game, std::uint32_t day) {
 }  // namespace
 
 std::vector<CompDayEntry> ActiveCompDays(CompDayTable& days) {
-  const OpenedIfClosed opened(days);
+  const TableOpening opened(days);
   std::vector<CompDayEntry> active;
   CompDayEntry day;
   char deleted = ' ';
@@ -67,8 +68,8 @@ LeaguePlayers GatherPlayers(GameTable& games, CompDayTable& days, const PlayerTa
   LeaguePlayers league;
   league.players.resize(entries.size());
   {
-    OpenedIfClosed gamesOpened(games);
-    OpenedIfClosed daysOpened(days);
+    const TableOpening gamesOpened(games);
+    const TableOpening daysOpened(days);
     DayIndex dayIndex(days);
     GameRecord game;
     char deleted = ' ';
@@ -92,7 +93,7 @@ std::vector<DayGames> LoadDaysGames(GameTable& games, const std::vector<std::str
   const auto positions = FirstPositions(dayNumbers, [](const std::string& n) { return std::string_view(n); });
   std::vector<GameRecordList> lists(dayNumbers.size(), DayGames().games);
   {
-    OpenedIfClosed opened(games);
+    const TableOpening opened(games);
     GameRecord game;
     char deleted = ' ';
     for (std::int32_t index = 0; index < games.RecordCount(); ++index) {

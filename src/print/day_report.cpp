@@ -5,6 +5,7 @@
 
 #include "stats/top20.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -32,7 +33,7 @@ DayReport BuildDayReport(GameTable& games, const PlayerTable& players, CompDayTa
   report.facility = days.CompDayText(dayNumber, CompDayTable::kFacilityText).substr(0, kReportFacilityLength);
   report.lane = days.CompDayText(dayNumber, CompDayTable::kLaneText);
 
-  OpenedIfClosed opened(games);
+  const TableOpening opened(games);
   std::vector<DayPlayerSummary> onTheDay;
   GameRecord game;
   char deleted = ' ';

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "app/ansi_text.h"
+#include "app/fatal_error.h"
 #include "app/work_progress.h"
 #include "dialogs/dialog_runner.h"
 #include "print/pdf_output.h"
@@ -31,13 +32,15 @@ void PreviewJob(PrintJob& job, QPrinter& printer, const QPageLayout& pdfSheet, Q
     // Qt's print dialog gives "Print to File (PDF)" the paper of the locale,
     // which is not the sheet the pages were laid out for.
     if (target->outputFormat() == QPrinter::PdfFormat) target->setPageLayout(pdfSheet);
-    PrintContext context(*target, title, PrintDestination{target->printerName(), QString()});
-    if (!context.Ok()) return;
-    // The first drawing comes before the preview shows; the window of a
-    // long one stands over the window that asked for it.
-    WorkProgress progress(QStringLiteral("Drawing the pages"), preview.isVisible() ? &preview : owner);
-    context.ReportPagesTo(progress.Reporter());
-    RunJob(job, context, nullptr);
+    RunGuarded([&] {
+      PrintContext context(*target, title, PrintDestination{target->printerName(), QString()});
+      if (!context.Ok()) return;
+      // The first drawing comes before the preview shows; the window of a
+      // long one stands over the window that asked for it.
+      WorkProgress progress(QStringLiteral("Drawing the pages"), preview.isVisible() ? &preview : owner);
+      context.ReportPagesTo(progress.Reporter());
+      RunJob(job, context, nullptr);
+    });
   });
   runner.Run(preview);
 }

@@ -13,6 +13,7 @@
 #include "publish/site_style.h"
 #include "ranking/ranking.h"
 #include "stats/top20.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -53,8 +54,8 @@ class PageCounter {
 WebsiteSummary PublishWebsite(const LeagueTables& league, const std::filesystem::path& folder, const WebsiteOptions& options,
                               const WebsiteProgress& progress) {
   SiteFolder site(folder);
-  const OpenedIfClosed gamesOpened(league.games);
-  const OpenedIfClosed daysOpened(league.days);
+  const TableOpening gamesOpened(league.games);
+  const TableOpening daysOpened(league.days);
   const Ranking ranking(league.games, league.days, league.players);
   const auto activeDays = ActiveDays(league.days);
   const std::vector<std::string> dayNumbers = PublishedDays(activeDays, ranking, options.allDays);

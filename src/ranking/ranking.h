@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 
@@ -85,26 +85,11 @@ class Ranking {
   std::string ResultPoints(std::string_view name, std::size_t k) const;
 
  private:
-  // One Open of a table for the ranking's lifetime, closed once at the end.
-  class HeldOpen {
-   public:
-    explicit HeldOpen(DbfTable& table) : table_(table), open_(table.Open()) {}
-    ~HeldOpen() {
-      if (open_) table_.CloseFromDestructor(std::uncaught_exceptions() > exceptions_);
-    }
-    HeldOpen(const HeldOpen&) = delete;
-    HeldOpen& operator=(const HeldOpen&) = delete;
-
-   private:
-    DbfTable& table_;
-    bool open_;
-    int exceptions_ = std::uncaught_exceptions();
-  };
-
   const RankEntry* Named(std::string_view name) const;
 
-  HeldOpen gamesOpen_;
-  HeldOpen compDaysOpen_;
+  // One opening of each for the ranking's lifetime.
+  TableOpening gamesOpen_;
+  TableOpening compDaysOpen_;
   std::vector<std::string> days_;
   std::vector<RankEntry> entries_;
   // Indexes into entries_ by rank, the later of equal ranks first.

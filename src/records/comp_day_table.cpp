@@ -3,8 +3,21 @@
 #include <algorithm>
 
 #include "records/slot_text.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
+namespace {
+
+CompDayItem ItemOf(const CompDayEntry& entry) {
+  CompDayItem item;
+  SetSlotText(item.bytes, CompDayItem::kNumber, 9, entry.number);
+  SetSlotText(item.bytes, CompDayItem::kDate, 9, DateToStored(entry.date));
+  SetSlotText(item.bytes, CompDayItem::kFacility, 31, entry.facility);
+  SetSlotText(item.bytes, CompDayItem::kLane, 7, entry.lane);
+  return item;
+}
+
+}  // namespace
 
 std::string CompDayItem::Number() const { return SlotText(bytes, kNumber, 9); }
 
@@ -41,26 +54,40 @@ void CompDayTable::UpdateRecord(std::int32_t index, std::span<const char> buffer
 
 std::string CompDayTable::NewCompDayNumber() {
   std::string last;
-  if (RecordCount() > 0 && Open()) {
-    ReadFieldFromFile(RecordCount() - 1, "Number", last);
-    Close();
+  if (RecordCount() > 0) {
+    TableOpening opening(*this);
+    if (opening.IsOpen()) ReadFieldFromFile(RecordCount() - 1, "Number", last);
+    opening.Close();
   }
   return NextNumber(last);
 }
 
 void CompDayTable::AddCompDay(const CompDayEntry& entry) {
-  OpenForWrite();
-  CompDayItem item;
-  SetSlotText(item.bytes, CompDayItem::kNumber, 9, entry.number);
-  SetSlotText(item.bytes, CompDayItem::kDate, 9, DateToStored(entry.date));
-  SetSlotText(item.bytes, CompDayItem::kFacility, 31, entry.facility);
-  SetSlotText(item.bytes, CompDayItem::kLane, 7, entry.lane);
-  AppendRecord(item.bytes);
-  Close();
+  TableOpening opening(*this, TableOpening::For::Writing);
+  AppendRecord(ItemOf(entry).bytes);
+  opening.Close();
+}
+
+void CompDayTable::Store(std::int32_t index, const CompDayEntry& entry) {
+  TableOpening opening(*this, TableOpening::For::Writing);
+  UpdateRecord(index, ItemOf(entry).bytes);
+  opening.Close();
+}
+
+void CompDayTable::DeleteCompDay(std::int32_t index) {
+  TableOpening opening(*this, TableOpening::For::Writing);
+  DeleteRecord(index);
+  opening.Close();
+}
+
+void CompDayTable::UndeleteCompDay(std::int32_t index) {
+  TableOpening opening(*this, TableOpening::For::Writing);
+  UndeleteRecord(index);
+  opening.Close();
 }
 
 bool CompDayTable::ReadCompDay(std::int32_t index, CompDayEntry& entry, char& deletedFlag) {
-  OpenedIfClosed opened(*this);
+  const TableOpening opening(*this);
   CompDayItem item;
   if (!ReadRecord(index, item.bytes, deletedFlag)) return false;
   entry.number = SlotText(item.bytes, CompDayItem::kNumber, 9);
@@ -76,7 +103,7 @@ std::string CompDayTable::CompDayDate(std::string_view number) {
   }
   std::string date;
   {
-    OpenedIfClosed opened(*this);
+    const TableOpening opening(*this);
     std::int32_t index = 0;
     std::string stored;
     if (FindFirst("Number", number, index) && ReadField(index, "Date", stored)) date = StoredToDate(stored);
@@ -89,7 +116,7 @@ std::string CompDayTable::CompDayDate(std::string_view number) {
 std::string CompDayTable::CompDayText(std::string_view number, int kind) {
   const char* field = kind == kFacilityText ? "Facility" : kind == kLaneText ? "Lane" : nullptr;
   if (field == nullptr) return {};
-  OpenedIfClosed opened(*this);
+  const TableOpening opening(*this);
   std::int32_t index = 0;
   std::string text;
   if (FindFirst("Number", number, index)) ReadField(index, field, text);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,8 +57,16 @@ class CompDayTable : public DbfTable {
 
   // The number for a new day, from the last record of the file.
   std::string NewCompDayNumber();
-  void AddCompDay(const CompDayEntry& entry);
   bool ReadCompDay(std::int32_t index, CompDayEntry& entry, char& deletedFlag);
+  // The changes open the table for writing themselves (or join the caller's
+  // opening) and throw TableError when it cannot be written. An index
+  // outside the file changes nothing.
+  void AddCompDay(const CompDayEntry& entry);
+  // Writes the entry over record `index`.
+  void Store(std::int32_t index, const CompDayEntry& entry);
+  // Marks record `index` deleted, or active again.
+  void DeleteCompDay(std::int32_t index);
+  void UndeleteCompDay(std::int32_t index);
   // The displayed date of the first active day with that number, or empty.
   std::string CompDayDate(std::string_view number);
   // kFacilityText or kLaneText of the first active day with that number.
@@ -73,24 +80,6 @@ class CompDayTable : public DbfTable {
   void ClearDateCache();
 
   std::array<CachedDate, kDateCacheSlots> dateCache_{};
-};
-
-// Opens a table for the time of a scope when it is not open yet, and closes
-// only what it opened (abandoned, not committed, when the scope ends by an
-// exception).
-class OpenedIfClosed {
- public:
-  explicit OpenedIfClosed(DbfTable& table) : table_(table), opened_(!table.IsOpen() && table.Open()) {}
-  ~OpenedIfClosed() {
-    if (opened_) table_.CloseFromDestructor(std::uncaught_exceptions() > exceptions_);
-  }
-  OpenedIfClosed(const OpenedIfClosed&) = delete;
-  OpenedIfClosed& operator=(const OpenedIfClosed&) = delete;
-
- private:
-  DbfTable& table_;
-  bool opened_;
-  int exceptions_ = std::uncaught_exceptions();
 };
 
 }  // namespace kelvaro

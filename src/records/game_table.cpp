@@ -1,6 +1,6 @@
 #include "records/game_table.h"
 
-#include "records/comp_day_table.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 
@@ -17,9 +17,10 @@ GameTable::GameTable(std::string fileName) : DbfTable(OpenOrCreate{}, std::move(
 
 std::string GameTable::NewGameNumber() {
   std::string last;
-  if (RecordCount() > 0 && Open()) {
-    ReadFieldFromFile(RecordCount() - 1, "Game Nr", last);
-    Close();
+  if (RecordCount() > 0) {
+    TableOpening opening(*this);
+    if (opening.IsOpen()) ReadFieldFromFile(RecordCount() - 1, "Game Nr", last);
+    opening.Close();
   }
   return NextNumber(last);
 }
@@ -29,6 +30,34 @@ bool GameTable::ReadGame(std::int32_t index, GameRecord& game, char& deletedFlag
   if (SlotLength() != record.size() || !ReadRecord(index, record, deletedFlag)) return false;
   game = GameRecord::FromRecord(record);
   return true;
+}
+
+std::optional<GameTable::Found> GameTable::FindGame(std::string_view gameNumber) {
+  const TableOpening opening(*this);
+  Found found;
+  char deleted = ' ';
+  if (!FindFirst("Game Nr", gameNumber, found.index) || !ReadGame(found.index, found.game, deleted)) return std::nullopt;
+  return found;
+}
+
+void GameTable::AddGame(const GameRecord& game) {
+  TableOpening opening(*this, TableOpening::For::Writing);
+  AppendRecord(game.RecordOf());
+  opening.Close();
+}
+
+void GameTable::Replace(std::int32_t index, const GameRecord& game) {
+  TableOpening opening(*this, TableOpening::For::Writing);
+  UpdateRecord(index, game.RecordOf());
+  opening.Close();
+}
+
+std::optional<GameRecord> GameTable::DeleteGame(std::string_view gameNumber) {
+  TableOpening opening(*this, TableOpening::For::Writing);
+  const std::optional<Found> found = FindGame(gameNumber);
+  if (found) DeleteRecord(found->index);
+  opening.Close();
+  return found ? std::optional<GameRecord>(found->game) : std::nullopt;
 }
 
 std::vector<GameRecord> GameTable::GamesWhere(std::string_view fieldName, std::string_view value) {
@@ -42,7 +71,7 @@ std::vector<GameRecord> GameTable::GamesWhere(std::string_view fieldName, std::s
 }
 
 std::int32_t GameTable::GameCount(std::string_view fieldName, std::string_view value) {
-  OpenedIfClosed opened(*this);
+  const TableOpening opening(*this);
   std::int32_t count = 0;
   for (std::int32_t index = 0; FindNext(fieldName, value, index); ++index) ++count;
   return count;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/conventions.h"
@@ -20,6 +23,24 @@ class GameTable : public DbfTable {
   std::string NewGameNumber();
   // Reads record `index` as a game; deletedFlag receives '*' when deleted.
   bool ReadGame(std::int32_t index, GameRecord& game, char& deletedFlag);
+  // The first active game with this number and its record index; nothing
+  // when there is none. Opens the table when it is not open.
+  struct Found {
+    std::int32_t index = 0;
+    GameRecord game;
+  };
+  std::optional<Found> FindGame(std::string_view gameNumber);
+
+  // The changes open the table for writing themselves (or join the caller's
+  // opening) and throw TableError when it cannot be written.
+  void AddGame(const GameRecord& game);
+  // Writes the game over record `index`; an index outside the file changes
+  // nothing.
+  void Replace(std::int32_t index, const GameRecord& game);
+  // Deletes the first active game with this number and gives it; nothing
+  // when there is none.
+  std::optional<GameRecord> DeleteGame(std::string_view gameNumber);
+
   // Every active game whose field ("CDay Nr" or "Player Nr") holds value,
   // in record order. The table must be open.
   std::vector<GameRecord> GamesWhere(std::string_view fieldName, std::string_view value);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "records/slot_text.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -143,7 +144,8 @@ PlayerTable::PlayerTable(std::string fileName) : table_(DbfTable::OpenOrCreate{}
 
 void PlayerTable::ReloadPlayers() {
   players_.clear();
-  if (!table_.Open()) return;
+  TableOpening opening(table_);
+  if (!opening.IsOpen()) return;
   // The active records are read once, in file order, into one block; the
   // list is then built in number order straight from it, each entry once.
   // (Inserting each record into the sorted list would move the whole list
@@ -160,7 +162,7 @@ void PlayerTable::ReloadPlayers() {
     if (!table_.ReadRecord(index, record, deleted) || deleted == kDbfDeletedFlag) continue;
     order.push_back({NumberKey(SlotView(record, kNumberSlot, 9)), static_cast<std::uint32_t>(order.size())});
   }
-  table_.Close();
+  opening.Close();
   SortByKey(order);
   // In number order the records of a shuffled table lie all over the block:
   // fetching a few ahead keeps the walk from waiting for memory.
@@ -173,12 +175,24 @@ void PlayerTable::ReloadPlayers() {
   }
 }
 
+std::vector<PlayerEntry> PlayerTable::RecordsInFileOrder() {
+  std::vector<PlayerEntry> entries;
+  TableOpening opening(table_);
+  if (!opening.IsOpen()) return entries;
+  std::vector<char> record(std::max(table_.SlotLength(), kRecordSize));
+  for (std::int32_t index = 0; index < table_.RecordCount(); ++index) {
+    char deleted = ' ';
+    if (table_.ReadRecord(index, record, deleted) && deleted != kDbfDeletedFlag) entries.push_back(EntryOf(record));
+  }
+  opening.Close();
+  return entries;
+}
+
 std::string PlayerTable::LastPlayerNumber() {
   std::string number;
-  if (table_.Open()) {
-    table_.ReadFieldFromFile(table_.RecordCount() - 1, "Number", number);
-    table_.Close();
-  }
+  TableOpening opening(table_);
+  if (opening.IsOpen()) table_.ReadFieldFromFile(table_.RecordCount() - 1, "Number", number);
+  opening.Close();
   return number;
 }
 
@@ -247,9 +261,9 @@ std::vector<char> PlayerTable::RecordOf(const PlayerEntry& entry) const {
 
 void PlayerTable::AddPlayer(const PlayerEntry& entry) {
   const PlayerEntry fitted = Fitted(entry);
-  table_.OpenForWrite();
+  TableOpening opening(table_, TableOpening::For::Writing);
   table_.AppendRecord(RecordOf(fitted));
-  table_.Close();
+  opening.Close();
   Insert(fitted);
 }
 
@@ -258,20 +272,20 @@ void PlayerTable::UpdatePlayer(std::size_t position, const PlayerEntry& entry) {
   PlayerEntry fitted = Fitted(entry);
   fitted.number = players_[position].number;  // the number is never edited
   players_[position] = fitted;
-  table_.OpenForWrite();
+  TableOpening opening(table_, TableOpening::For::Writing);
   std::int32_t index = 0;
   if (table_.FindFirst("Number", fitted.number, index)) table_.UpdateRecord(index, RecordOf(fitted));
-  table_.Close();
+  opening.Close();
 }
 
 void PlayerTable::DeletePlayer(std::size_t position) {
   if (position >= players_.size()) return;
   const std::string number = players_[position].number;
   players_.erase(players_.begin() + static_cast<std::ptrdiff_t>(position));
-  table_.OpenForWrite();
+  TableOpening opening(table_, TableOpening::For::Writing);
   std::int32_t index = 0;
   if (table_.FindFirst("Number", number, index)) table_.DeleteRecord(index);
-  table_.Close();
+  opening.Close();
 }
 
 }  // namespace kelvaro

@@ -72,6 +72,11 @@ class PlayerTable {
   void UpdatePlayer(std::size_t position, const PlayerEntry& entry);
   void DeletePlayer(std::size_t position);
 
+  // Every active record of the file in file order, a number that repeats
+  // included (the player list keeps the first of each), for the lists that
+  // show the file as it is.
+  std::vector<PlayerEntry> RecordsInFileOrder();
+
   std::size_t Count() const { return players_.size(); }
   const PlayerEntry& EntryAt(std::size_t position) const { return players_[position]; }
   const std::vector<PlayerEntry>& Entries() const { return players_; }

@@ -4,6 +4,7 @@
 
 #include "records/comp_day_table.h"
 #include "records/rounds.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kScrollUnit = 90;
 DayGames LoadDayGames(GameTable& games, std::string_view dayNumber) {
   DayGames day;
   {
-    OpenedIfClosed opened(games);
+    const TableOpening opened(games);
     GameRecord game;
     char deleted = ' ';
     for (std::int32_t index = 0; games.FindNext("CDay Nr", dayNumber, index); ++index) {

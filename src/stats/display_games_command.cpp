@@ -8,12 +8,13 @@
 #include "dialogs/select_numbers.h"
 #include "records/comp_day_table.h"
 #include "stats/comp_day_window.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
 
 std::optional<CompDayEntry> MostRecentCompDay(CompDayTable& compDays) {
-  OpenedIfClosed opened(compDays);
+  const TableOpening opened(compDays);
   for (std::int32_t index = compDays.RecordCount() - 1; index >= 0; --index) {
     CompDayEntry day;
     char deletedFlag = ' ';

@@ -3,6 +3,7 @@
 #include "records/comp_day_table.h"
 #include "records/scoring.h"
 #include "stats/game_counts.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 namespace {
@@ -68,7 +69,7 @@ void AddGameToStats(PlayerStats& stats, const GameRecord& game) {
 PlayerStats CollectPlayerStats(GameTable& games, std::string_view playerNumber, const StatsProgress& progress) {
   PlayerStats stats;
   if (progress) progress(0);
-  OpenedIfClosed opened(games);
+  const TableOpening opened(games);
   GameRecord game;
   char deleted = ' ';
   for (std::int32_t index = 0; games.FindNext("Player Nr", playerNumber, index); ++index) {

@@ -9,9 +9,9 @@
 #include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/control_id.h"
+#include "app/fatal_error.h"
 #include "app/services.h"
 #include "dialogs/number_lines.h"
-#include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "stats/player_stats.h"
@@ -50,7 +50,7 @@ PlayerStatsDialog::PlayerStatsDialog(PlayerTable& players, GameTable& games, Ser
   QLabel* heading = ui_->chanceHeading;
   heading->setMinimumWidth(heading->fontMetrics().horizontalAdvance(heading->text()) / 2 + 16);
   FillPlayerList(players);
-  connect(ui_->list, &QListWidget::itemSelectionChanged, this, &PlayerStatsDialog::EvaluateSelection);
+  connect(ui_->list, &QListWidget::itemSelectionChanged, this, Guarded([this] { EvaluateSelection(); }));
   connect(ui_->ok, &QPushButton::clicked, this, &PlayerStatsDialog::accept);
 }
 
@@ -69,15 +69,8 @@ void PlayerStatsDialog::FillPlayerList(PlayerTable& players) {
     std::string text;
   };
   std::vector<Line> lines;
-  DbfTable& file = players.Table();
-  OpenedIfClosed opened(file);
-  for (std::int32_t index = 0; index < file.RecordCount(); ++index) {
-    std::string number, name, firstname;
-    if (file.ReadField(index, "Number", number) && file.ReadField(index, "Name", name) &&
-        file.ReadField(index, "Firstname", firstname)) {
-      lines.push_back({number, number + "  " + firstname + " " + name});
-    }
-  }
+  for (const PlayerEntry& player : players.RecordsInFileOrder())
+    lines.push_back({player.number, player.number + "  " + player.DisplayName()});
   std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.text < b.text; });
   for (const Line& line : lines) AddNumberLine(ui_->list, line.number, line.text);
 }

@@ -5,14 +5,15 @@
 #include "records/conventions.h"
 #include "stats/day_dates.h"
 #include "storage/dbf_format.h"
+#include "storage/table_opening.h"
 
 namespace kelvaro {
 
 GameItemList SelectTop20(GameTable& games, const PlayerTable& players, CompDayTable& days,
                          const WalkProgress& progress) {
   GameItemList list(GameItemOrder::ByScore, kTop20Count + 1);
-  OpenedIfClosed gamesOpened(games);
-  OpenedIfClosed daysOpened(days);
+  const TableOpening gamesOpened(games);
+  const TableOpening daysOpened(days);
   DayDates dates(days);
   // Only the score of each record is read at first: a game scoring below
   // the 20th of a full list would be inserted after all of them and dropped

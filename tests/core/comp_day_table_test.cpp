@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "file_faults.h"
 #include "records/comp_day_table.h"
 #include "temp_dir.h"
 
 namespace kelvaro {
 namespace {
 
+using testing::FailCall;
+using testing::FileBytes;
+using testing::FileFaults;
 using testing::FixedToday;
 using testing::TempDir;
 
@@ -100,6 +106,69 @@ TEST(CompDayTable, UndeleteAndAppendAlsoEmptyTheCache) {
   EXPECT_EQ(days.CompDayDate("95030001"), "11.03.1995");
   days.AddCompDay(Day("95030002", "12.03.1995"));
   EXPECT_EQ(days.CompDayDate("95030002"), "12.03.1995");
+}
+
+TEST(CompDayTable, StoreDeleteAndUndeleteChangeOnlyTheRecordAtTheIndex) {
+  TempDir dir;
+  FixedToday today("19950312");
+  CompDayTable days;
+  days.AddCompDay(Day("95030001", "11.03.1995"));
+  days.AddCompDay(Day("95030002", "12.03.1995"));
+  EXPECT_EQ(days.CompDayDate("95030002"), "12.03.1995");
+
+  const CompDayEntry changed{"95030002", "19.03.1995", "Kegelzentrum an der Stadthalle Nord", "5-6-7-8"};
+  days.Store(1, changed);
+  EXPECT_FALSE(days.IsOpen());
+  CompDayEntry entry;
+  char deleted = '?';
+  ASSERT_TRUE(days.ReadCompDay(1, entry, deleted));
+  EXPECT_EQ(entry, (CompDayEntry{"95030002", "19.03.1995", "Kegelzentrum an der Stadthalle", "5-6-7-"}))
+      << "cut to the widths of the fields";
+  EXPECT_EQ(days.CompDayDate("95030002"), "19.03.1995") << "not the cached date";
+  ASSERT_TRUE(days.Open());
+  std::string stored;
+  EXPECT_TRUE(days.ReadFieldFromFile(1, "Date", stored));
+  days.Close();
+  EXPECT_EQ(stored, "19950319");
+  ASSERT_TRUE(days.ReadCompDay(0, entry, deleted));
+  EXPECT_EQ(entry, Day("95030001", "11.03.1995"));
+
+  days.DeleteCompDay(0);
+  ASSERT_TRUE(days.ReadCompDay(0, entry, deleted));
+  EXPECT_EQ(deleted, '*');
+  EXPECT_EQ(days.CompDayDate("95030001"), "");
+  days.UndeleteCompDay(0);
+  ASSERT_TRUE(days.ReadCompDay(0, entry, deleted));
+  EXPECT_EQ(deleted, ' ');
+  EXPECT_EQ(days.CompDayDate("95030001"), "11.03.1995");
+  EXPECT_FALSE(days.IsOpen());
+
+  const std::vector<char> before = FileBytes("DATEN/COMPDAY.DBF");
+  days.Store(2, changed);
+  days.Store(-1, changed);
+  days.DeleteCompDay(2);
+  EXPECT_EQ(FileBytes("DATEN/COMPDAY.DBF"), before) << "no record at those indexes";
+}
+
+// A change that fails leaves the file as it was and the table closed, so
+// that later work does not run inside a forgotten opening.
+TEST(CompDayTable, AChangeThatFailsLeavesTheTableClosed) {
+  TempDir dir;
+  CompDayTable days;
+  days.AddCompDay(Day("95030001", "11.03.1995"));
+  const std::vector<char> before = FileBytes("DATEN/COMPDAY.DBF");
+  {
+    const FileFaults faults(FailCall(1, EIO));
+    EXPECT_THROW(days.Store(0, Day("95030001", "18.03.1995")), TableError);
+  }
+  EXPECT_FALSE(days.IsOpen());
+  {
+    const FileFaults faults(FailCall(1, EIO));
+    EXPECT_THROW(days.AddCompDay(Day("95030002", "18.03.1995")), TableError);
+  }
+  EXPECT_FALSE(days.IsOpen());
+  EXPECT_EQ(days.RecordCount(), 1);
+  EXPECT_EQ(FileBytes("DATEN/COMPDAY.DBF"), before);
 }
 
 }  // namespace

@@ -75,6 +75,51 @@ TEST(GameTable, CountsTheActiveGamesOfAPlayerOrADay) {
   games.Close();
 }
 
+// The first active game of a number is the one found, replaced and deleted.
+TEST(GameTable, FindReplaceAndDeleteByGameNumber) {
+  TempDir dir;
+  FixedToday today("19950312");
+  GameTable games;
+  for (const char* number : {"95030001", "95030002", "95030003", "95030002"}) games.AddGame(Game(number, "80"));
+  EXPECT_FALSE(games.IsOpen());
+  EXPECT_EQ(games.RecordCount(), 4);
+
+  std::optional<GameTable::Found> found = games.FindGame("95030002");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->index, 1);
+  EXPECT_EQ(found->game.RecordOf(), Game("95030002", "80").RecordOf());
+  EXPECT_FALSE(games.FindGame("9503000"));
+  EXPECT_FALSE(games.FindGame("95039999"));
+
+  GameRecord changed = Game("95030002", "90");
+  changed.SetCompDayNumber("95030007");
+  games.Replace(found->index, changed);
+  found = games.FindGame("95030002");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->index, 1);
+  EXPECT_EQ(found->game.Score(), "90");
+
+  const std::optional<GameRecord> deleted = games.DeleteGame("95030002");
+  ASSERT_TRUE(deleted);
+  EXPECT_EQ(deleted->CompDayNumber(), "95030007") << "the game as it was stored";
+  char flag = '?';
+  GameRecord game;
+  ASSERT_TRUE(games.Open());
+  ASSERT_TRUE(games.ReadGame(1, game, flag));
+  EXPECT_EQ(flag, '*');
+  games.Close();
+  found = games.FindGame("95030002");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->index, 3) << "the next game of that number";
+  EXPECT_FALSE(games.IsOpen());
+
+  ASSERT_TRUE(games.DeleteGame("95030002"));
+  const std::vector<char> before = FileBytes("DATEN/GAMES.DBF");
+  EXPECT_FALSE(games.DeleteGame("95030002"));
+  games.Replace(4, changed);
+  EXPECT_EQ(FileBytes("DATEN/GAMES.DBF"), before) << "nothing to delete, no record 4";
+}
+
 TEST(GameRecord, FromTheDialogEntryTheScoreIsComputed) {
   GameEntry entry;
   entry.SetText(GameEntry::kGameNumber, "95030007");

@@ -37,6 +37,16 @@ void AppendRaw(const std::string& number, const std::string& gender) {
   table.Close();
 }
 
+// Four records, two of them with one number (the second stays only in the
+// file), then Eva deleted.
+void AddFourPlayersAndDeleteEva(PlayerTable& players) {
+  players.AddPlayer(Player("94040117", "Carl", "Dahl"));
+  players.AddPlayer(Player("94030017", "Anna", "Berger", false, ""));
+  players.AddPlayer(Player("94050001", "Eva", "Frei"));
+  players.AddPlayer(Player("94030017", "Dup", "Licate"));
+  players.DeletePlayer(2);  // by number the third
+}
+
 // A number and a first name: the first name tells the records apart.
 using NumberedName = std::pair<std::string, std::string>;
 
@@ -75,11 +85,7 @@ TEST(PlayerTable, LoadsActivePlayersSortedAndKeepsThemInStep) {
   TempDir dir;
   {
     PlayerTable players;
-    players.AddPlayer(Player("94040117", "Carl", "Dahl"));
-    players.AddPlayer(Player("94030017", "Anna", "Berger", false, ""));
-    players.AddPlayer(Player("94050001", "Eva", "Frei"));
-    players.AddPlayer(Player("94030017", "Dup", "Licate"));  // a repeated number stays only in the file
-    players.DeletePlayer(2);                                 // Eva
+    AddFourPlayersAndDeleteEva(players);
   }
   AppendRaw("95010001", "Male");
   AppendRaw("95010002", "male");
@@ -133,6 +139,20 @@ TEST(PlayerTable, LoadsAnyRecordOrderIntoNumberOrderAndTheFirstOfARepeatedNumber
     EXPECT_EQ(players.EntryAt(2).firstname, "Cy");
     EXPECT_EQ(players.PlayerFirstname("94010002"), "Bo");
   }
+}
+
+// The lists that show the file as it is: no deleted record, every repeated
+// number, the order of the file.
+TEST(PlayerTable, RecordsInFileOrder) {
+  TempDir dir;
+  PlayerTable players;
+  AddFourPlayersAndDeleteEva(players);
+  const std::vector<PlayerEntry> records = players.RecordsInFileOrder();
+  EXPECT_EQ(records, (std::vector<PlayerEntry>{Player("94040117", "Carl", "Dahl"),
+                                               Player("94030017", "Anna", "Berger", false, ""),
+                                               Player("94030017", "Dup", "Licate")}));
+  EXPECT_FALSE(players.Table().IsOpen());
+  EXPECT_EQ(players.Count(), 2u) << "the list keeps the first of a number";
 }
 
 // Numbers as other tools may have stored them: shorter than 8 characters,

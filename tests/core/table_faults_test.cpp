@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "file_faults.h"
-#include "records/comp_day_table.h"
 #include "storage/dbf_table.h"
+#include "storage/table_opening.h"
 #include "temp_dir.h"
 
 namespace kelvaro {
@@ -147,10 +147,10 @@ TEST(DbfTable, AbandonCutsOffOnlyAtTheOutermostOpening) {
   EXPECT_EQ(FileBytes(kFile), t.before);
 }
 
-TEST(DbfTable, AGuardCommitsNothingWhileAnErrorUnwinds) {
+TEST(TableOpening, CommitsNothingWhileAnErrorUnwinds) {
   TwoRecords t;
   try {
-    OpenedIfClosed opened(t.table);
+    const TableOpening opened(t.table);
     t.table.AppendRecord(Record("Carl"));
     throw std::runtime_error("the work failed");
   } catch (const std::runtime_error&) {
@@ -160,15 +160,76 @@ TEST(DbfTable, AGuardCommitsNothingWhileAnErrorUnwinds) {
   EXPECT_EQ(FileBytes(kFile), t.before);
 }
 
-TEST(DbfTable, AGuardWhoseHeaderCannotBeWrittenDoesNotEndTheProcess) {
+TEST(TableOpening, WhoseHeaderCannotBeWrittenDoesNotEndTheProcess) {
   TwoRecords t;
   {
     const FileFaults faults(FailCall(2, EIO));
-    OpenedIfClosed opened(t.table);
+    const TableOpening opened(t.table);
     t.table.AppendRecord(Record("Carl"));
   }
   EXPECT_FALSE(t.table.IsOpen());
   EXPECT_EQ(FileBytes(kFile), t.before);
+}
+
+TEST(TableOpening, ClosedByHandSaysThatItsHeaderCannotBeWritten) {
+  TwoRecords t;
+  {
+    TableOpening opening(t.table, TableOpening::For::Writing);
+    t.table.AppendRecord(Record("Carl"));
+    {
+      const FileFaults faults(FailCall(1, EIO));
+      EXPECT_THROW(opening.Close(), TableError);
+    }
+    EXPECT_FALSE(opening.IsOpen());
+    EXPECT_FALSE(t.table.IsOpen());
+    EXPECT_EQ(FileBytes(kFile), t.before);
+    ASSERT_TRUE(t.table.Open());
+  }
+  EXPECT_TRUE(t.table.IsOpen()) << "an opening ended by hand is over: its destructor leaves a later one alone";
+  t.table.Close();
+}
+
+TEST(TableOpening, CommitsAtTheEndOfTheWork) {
+  TwoRecords t;
+  {
+    const TableOpening opening(t.table, TableOpening::For::Writing);
+    EXPECT_TRUE(opening.IsOpen());
+    t.table.AppendRecord(Record("Carl"));
+  }
+  EXPECT_FALSE(t.table.IsOpen());
+  const DbfTable reopened(kFile);
+  EXPECT_EQ(reopened.RecordCount(), 3);
+}
+
+// Inside an opening of the caller's, the caller's end decides: an inner
+// opening that fails leaves the outer one open and its appends pending.
+TEST(TableOpening, InsideAnotherOpeningLeavesItOpen) {
+  TwoRecords t;
+  t.table.OpenForWrite();
+  {
+    TableOpening opening(t.table, TableOpening::For::Writing);
+    t.table.AppendRecord(Record("Carl"));
+    opening.Close();
+  }
+  try {
+    const TableOpening opening(t.table);
+    throw std::runtime_error("the work failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_TRUE(t.table.IsOpen());
+  EXPECT_EQ(FileBytes(kFile).size(), t.before.size() + 7) << "appended, the header not yet written";
+  t.table.Close();
+  EXPECT_FALSE(t.table.IsOpen());
+  EXPECT_EQ(DbfTable(kFile).RecordCount(), 3);
+}
+
+TEST(TableOpening, OfATableThatCannotBeOpened) {
+  TwoRecords t;
+  std::filesystem::remove(kFile);
+  const TableOpening reading(t.table);
+  EXPECT_FALSE(reading.IsOpen());
+  EXPECT_THROW(TableOpening writing(t.table, TableOpening::For::Writing), TableError);
+  EXPECT_FALSE(t.table.IsOpen());
 }
 
 TEST(DbfTable, RollBackPutsACommittedFileBack) {

@@ -4,6 +4,7 @@
 
 #include "app/transfer_commands.h"
 #include "records/slot_text.h"
+#include "storage/table_opening.h"
 #include "test_league.h"
 
 namespace kelvaro {
@@ -171,7 +172,7 @@ TEST(ImportContents, StoresReadableValuesAndCountsThem) {
   EXPECT_EQ(league.players.EntryAt(0).born, "");
   std::vector<GameRecord> games;
   {
-    OpenedIfClosed opened(league.games);
+    const TableOpening opened(league.games);
     games = league.games.GamesWhere("Player Nr", league.players.EntryAt(0).number);
   }
   ASSERT_EQ(games.size(), 1u);

@@ -6,6 +6,7 @@
 #include "pdf_tools.h"
 #include "print/pdf_output.h"
 #include "print/report_jobs.h"
+#include "storage/table_opening.h"
 #include "report_league.h"
 
 // The five reports written as PDF files without any window, as kelvaro-cli
@@ -123,7 +124,7 @@ class ReportPdfTest : public QObject {
     league.days.AddCompDay({kPlainDay, "12.03.1995", "Bowlingtreff", "3-4"});
     std::vector<GameRecord> games;
     {
-      OpenedIfClosed opened(league.games);
+      const TableOpening opened(league.games);
       games = league.games.GamesWhere("CDay Nr", ReportLeague::kDay);
     }
     for (GameRecord game : games) {

@@ -1,9 +1,20 @@
 #include <QtTest>
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
 #include "app/application.h"
+#include "app/command_number.h"
+#include "app/data_folder.h"
 #include "app/exit_code.h"
+#include "app/fatal_error.h"
+#include "app/main_window.h"
+#include "core/file_faults.h"
 #include "fake_services.h"
 #include "storage/dbf_table.h"
+#include "work_dir.h"
 
 namespace kelvaro {
 
@@ -77,6 +88,50 @@ class ApplicationTest : public QObject {
     dialogLoop.exec();
     QCOMPARE(ends_, std::vector<int>{kExitDataError});
     QCOMPARE(services_.messages.size(), std::size_t{1});
+  }
+
+  // A command run as the menu runs it: the failure reaches the user from
+  // RunCommand, not from the event dispatch around it (there is none here).
+  void aFailureInACommandIsShownAndEndsTheProgram() {
+    testing::WorkDir dir;
+    const DataFolder folder;
+    KVWindow window(services_);
+    const QString table = dir.FilePath("DATEN/COMPDAY.DBF");
+    const QByteArray before = testing::ReadAll(table);
+    std::optional<testing::FileFaults> fullDisk;
+    bool accepted = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      dialog->findChild<QLineEdit*>("facility")->setText("Bowlingcenter");
+      dialog->findChild<QLineEdit*>("lane")->setText("1-2");
+      fullDisk.emplace([](int, const FileCall& call) {
+        return call.kind == FileCall::Kind::Write ? FileFault{ENOSPC} : FileFault{};
+      });
+      dialog->findChild<QPushButton*>("ok")->click();
+      accepted = dialog->result() == QDialog::Accepted;
+    });
+    window.RunCommand(kNewCompDay);
+    fullDisk.reset();
+    QVERIFY(accepted);
+    QCOMPARE(ends_, std::vector<int>{kExitDataError});
+    QCOMPARE(services_.messages.size(), std::size_t{1});
+    const auto& shown = services_.messages.front();
+    QCOMPARE(shown.caption, QString("Error"));
+    QCOMPARE(shown.icon, Services::Icon::Stop);
+    QVERIFY2(shown.text.endsWith("COMPDAY.DBF: the table file cannot be written (the disk is full)\n\nKelvaro stops now."),
+             qPrintable(shown.text));
+    QCOMPARE(testing::ReadAll(table), before);
+  }
+
+  void aFailureInAGuardedSlotIsShownAndEndsTheProgram() {
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     Guarded([] { throw TableError("DATEN\\GAMES.DBF: the table file cannot be written"); }));
+    button.click();
+    QCOMPARE(ends_, std::vector<int>{kExitDataError});
+    QCOMPARE(services_.messages.size(), std::size_t{1});
+    QVERIFY(services_.messages.front().text.startsWith("DATEN\\GAMES.DBF: the table file cannot be written"));
   }
 
   void aSecondFailureWhileTheMessageShowsEndsAtOnce() {

@@ -8,6 +8,7 @@
 #include "command_fixture.h"
 #include "core/file_faults.h"
 #include "core/game_fixture.h"
+#include "storage/table_opening.h"
 #include "dialog_driver.h"
 
 namespace kelvaro {
@@ -21,7 +22,7 @@ constexpr const char* kPerfectGame = "X X X X X X X X X XXX";  // 300
 // "game number / day number / player number / score" of every stored game.
 QStringList StoredGames(GameTable& games) {
   QStringList stored;
-  OpenedIfClosed opened(games);
+  const TableOpening opened(games);
   for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
     GameRecord game;
     char deleted = ' ';
@@ -34,7 +35,7 @@ QStringList StoredGames(GameTable& games) {
 
 QStringList StoredDays(CompDayTable& compDays) {
   QStringList stored;
-  OpenedIfClosed opened(compDays);
+  const TableOpening opened(compDays);
   for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {
     CompDayEntry day;
     char deleted = ' ';
