@@ -7,7 +7,7 @@ DIR        ?= $(HOME)/Kelvaro
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run demo test deps configure build test-main test-sanitized bench bench-cli clean
+.PHONY: run demo test deps configure build check-format test-main test-sanitized bench bench-cli clean
 
 deps:
 	@scripts/install-deps
@@ -40,7 +40,12 @@ demo: configure
 	  --reference-date $$(date +%Y%m%d) --overwrite
 	@cd "$(DEMO)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
 
-test: test-main test-sanitized
+test: check-format test-main test-sanitized
+
+# The C++ lines this branch changed (or the last commit did), held to
+# .clang-format; see scripts/check-format.
+check-format: deps
+	@scripts/check-format
 
 test-main: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
