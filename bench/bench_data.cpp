@@ -6,11 +6,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/tables.h"
 #include "app/transfer_commands.h"
 #include "generator/league_generator.h"
 #include "records/conventions.h"
 #include "records/game_table.h"
+#include "records/tables.h"
 #include "storage/dbf_table.h"
 
 namespace kelvaro {

@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "app/backups.h"
-#include "app/tables.h"
 #include "app/transfer_commands.h"
 #include "app/validation.h"
 #include "bench_data.h"
+#include "records/tables.h"
 
 namespace kelvaro {
 namespace {

@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "app/backup_manifest.h"
-#include "app/tables.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/tables.h"
 #include "storage/crc32.h"
 #include "storage/dbf_table.h"
 #include "storage/file_copy.h"

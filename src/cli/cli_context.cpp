@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/data_folder.h"
-#include "app/tables.h"
 #include "cli/terminal_text.h"
+#include "records/tables.h"
 #include "storage/dbf_table.h"
 #include "storage/file_path.h"
 #include "storage/folder_journal.h"

@@ -16,11 +16,11 @@
 
 #include "app/command_context.h"
 #include "app/settings.h"
-#include "app/tables.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "dialogs/data_commands.h"
 #include "records/game_table.h"
+#include "records/tables.h"
 #include "ui/dialog_driver.h"
 #include "ui/fake_services.h"
 #include "ui/scripted_runner.h"

@@ -15,7 +15,6 @@
 
 #include "app/ansi_text.h"
 #include "app/qt_services.h"
-#include "app/tables.h"
 #include "charts/child_windows.h"
 #include "charts/compare_window.h"
 #include "charts/day_chart_window.h"
@@ -26,6 +25,7 @@
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/tables.h"
 #include "stats/comp_day_window.h"
 #include "stats/player_stats_dialog.h"
 

@@ -1,4 +1,4 @@
-#include "app/tables.h"
+#include "records/tables.h"
 
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
@@ -36,8 +36,8 @@ Tables::Tables()
              kGamesFileName) {}
 
 Tables::Tables(const std::filesystem::path& folder)
-    : Tables(folder, FindInFolder(folder, TableFileNames()[0]).string(), FindInFolder(folder, TableFileNames()[1]).string(),
-             FindInFolder(folder, TableFileNames()[2]).string()) {}
+    : Tables(folder, FindInFolder(folder, TableFileNames()[0]).string(),
+             FindInFolder(folder, TableFileNames()[1]).string(), FindInFolder(folder, TableFileNames()[2]).string()) {}
 
 Tables::Tables(std::filesystem::path folder, std::string playerFile, std::string compDayFile, std::string gamesFile)
     : folder_(std::move(folder)) {
