@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/recent_clubs.h"
-#include "app/settings.h"
+#include "print/settings.h"
 
 class QMdiArea;
 class QMenu;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings.h"
+#include "print/settings.h"
 
 namespace kelvaro {
 

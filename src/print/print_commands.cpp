@@ -2,10 +2,10 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
-#include "app/settings.h"
 #include "print/page_format_dialog.h"
 #include "print/printers.h"
 #include "print/select_printer_dialog.h"
+#include "print/settings.h"
 
 namespace kelvaro {
 

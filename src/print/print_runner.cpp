@@ -6,13 +6,13 @@
 
 #include "app/ansi_text.h"
 #include "app/command_context.h"
-#include "app/settings.h"
 #include "print/pdf_output.h"
 #include "print/print_job.h"
 #include "print/print_preview.h"
 #include "print/print_progress_dialog.h"
 #include "print/printer_output.h"
 #include "print/printers.h"
+#include "print/settings.h"
 
 namespace kelvaro {
 namespace {

@@ -5,13 +5,13 @@
 #include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/services.h"
-#include "app/settings.h"
 #include "app/work_progress.h"
 #include "dialogs/select_numbers.h"
 #include "print/print_comp_day_dialog.h"
 #include "print/print_runner.h"
 #include "print/printers.h"
 #include "print/report_jobs.h"
+#include "print/settings.h"
 #include "ranking/ranking_progress_window.h"
 
 namespace kelvaro {

@@ -15,10 +15,10 @@
 #include <iostream>
 
 #include "app/command_context.h"
-#include "app/settings.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "dialogs/data_commands.h"
+#include "print/settings.h"
 #include "records/game_table.h"
 #include "records/tables.h"
 #include "ui/dialog_driver.h"

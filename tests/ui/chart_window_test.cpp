@@ -13,10 +13,10 @@
 #include "paint/chart_primitives.h"
 #include "paint/colors.h"
 #include "paint/device_context.h"
+#include "print/settings.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
-#include "app/settings.h"
 #include "work_dir.h"
 
 namespace kelvaro {
