@@ -35,9 +35,9 @@
 
 #include "app/application.h"
 #include "app/command_number.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/qt_services.h"
+#include "base/data_folder.h"
 #include "dialogs/game_browser_dialog.h"
 #include "dialogs/select_dialog.h"
 #include "print/print_comp_day_dialog.h"

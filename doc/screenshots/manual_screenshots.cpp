@@ -23,10 +23,10 @@
 #include "app/command_context.h"
 #include "app/command_number.h"
 #include "app/control_id.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/manual_window.h"
 #include "app/qt_services.h"
+#include "base/data_folder.h"
 #include "dialogs/game_dialog_controls.h"
 #include "generator/league_generator.h"
 

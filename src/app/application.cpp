@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/decimal_point.h"
 #include "app/exit_code.h"
 #include "app/services.h"
 #include "app/svg_image.h"
+#include "base/decimal_point.h"
 
 namespace kelvaro {
 

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 
 #include "app/command_line.h"
-#include "app/data_folder.h"
 #include "app/recent_clubs.h"
 #include "app/services.h"
+#include "base/data_folder.h"
 
 namespace kelvaro {
 namespace {

@@ -6,11 +6,11 @@
 #include "app/application.h"
 #include "app/club_folder.h"
 #include "app/command_line.h"
-#include "app/data_folder.h"
 #include "app/exit_code.h"
 #include "app/main_window.h"
 #include "app/qt_services.h"
 #include "app/recent_clubs.h"
+#include "base/data_folder.h"
 #include "storage/dbf_table.h"
 
 namespace kelvaro {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kelvaro {
 namespace {

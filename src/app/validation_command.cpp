@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "app/ansi_text.h"
 #include "app/backups.h"
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/validation.h"
 #include "app/work_progress.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QWidget>
 
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kelvaro {
 namespace {

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "base/ansi_text.h"
 #include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/development_drawing.h"

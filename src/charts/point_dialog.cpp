@@ -1,6 +1,6 @@
 #include "charts/point_dialog.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "charts/development_data.h"
 #include "ui_point_dialog.h"
 

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "cli/terminal_text.h"
 #include "records/tables.h"
 #include "storage/dbf_table.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/decimal_point.h"
-#include "app/settings_file.h"
+#include "base/decimal_point.h"
+#include "base/settings_file.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "print/pdf_output.h"

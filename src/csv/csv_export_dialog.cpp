@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "records/conventions.h"
 #include "ui_csv_export_dialog.h"
 

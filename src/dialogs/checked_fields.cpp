@@ -3,7 +3,7 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "dialogs/field_rules.h"
 #include "dialogs/refusal_line.h"
 #include "storage/today.h"

@@ -1,6 +1,6 @@
 #include "dialogs/comp_day_dialog.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "dialogs/checked_fields.h"
 #include "dialogs/refusal_line.h"
 #include "ui_comp_day_dialog.h"

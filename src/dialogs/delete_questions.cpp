@@ -1,6 +1,6 @@
 #include "dialogs/delete_questions.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 

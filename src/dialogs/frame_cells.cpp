@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "dialogs/refusal_line.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <string>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 

@@ -2,7 +2,7 @@
 
 #include <QRegularExpressionValidator>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "records/rounds.h"
 
 namespace kelvaro {

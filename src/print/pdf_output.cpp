@@ -2,7 +2,7 @@
 
 #include <QPdfWriter>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "print/print_context.h"
 #include "print/print_job.h"
 #include "records/conventions.h"

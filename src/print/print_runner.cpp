@@ -4,8 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "app/ansi_text.h"
 #include "app/command_context.h"
+#include "base/ansi_text.h"
 #include "print/pdf_output.h"
 #include "print/print_job.h"
 #include "print/print_preview.h"

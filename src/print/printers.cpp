@@ -2,7 +2,7 @@
 
 #include <QPrinterInfo>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/services.h"
 #include "app/work_progress.h"
+#include "base/ansi_text.h"
 #include "dialogs/select_numbers.h"
 #include "print/print_comp_day_dialog.h"
 #include "print/print_runner.h"

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QProgressDialog>
 
-#include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/services.h"
+#include "base/ansi_text.h"
 #include "export/replacing_file.h"
 #include "publish/made_time.h"
 #include "publish/publish_dialog.h"

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kelvaro {
 

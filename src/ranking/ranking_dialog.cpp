@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
 #include "app/command_context.h"
 #include "app/control_id.h"
 #include "app/services.h"
+#include "base/ansi_text.h"
 #include "dialogs/number_lines.h"
 #include "ranking/rank_line_columns.h"
 #include "ranking/ranking.h"

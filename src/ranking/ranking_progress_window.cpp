@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "records/conventions.h"
 #include "ui_ranking_progress_window.h"
 

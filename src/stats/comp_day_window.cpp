@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <charconv>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "paint/colors.h"
 #include "stats/day_games_text.h"
 #include "stats/game_sheet_drawing.h"

@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "app/backups.h"
-#include "app/data_folder.h"
 #include "app/transfer_file.h"
+#include "base/data_folder.h"
 #include "cli_league.h"
 
 namespace kelvaro::testing {

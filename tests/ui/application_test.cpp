@@ -7,10 +7,10 @@
 
 #include "app/application.h"
 #include "app/command_number.h"
-#include "app/data_folder.h"
 #include "app/exit_code.h"
 #include "app/fatal_error.h"
 #include "app/main_window.h"
+#include "base/data_folder.h"
 #include "core/file_faults.h"
 #include "fake_services.h"
 #include "storage/dbf_table.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/backups.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/restore_backup_dialog.h"
+#include "base/data_folder.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "storage/folder_journal.h"

@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "app/about_dialog.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/svg_image.h"
+#include "base/data_folder.h"
 #include "day_games_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/select_dialog_controls.h"

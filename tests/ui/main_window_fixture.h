@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QString>
 
-#include "app/data_folder.h"
 #include "app/main_window.h"
+#include "base/data_folder.h"
 #include "fake_services.h"
 #include "work_dir.h"
 

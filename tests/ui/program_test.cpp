@@ -3,10 +3,10 @@
 #include <QProcess>
 
 #include "app/about_dialog.h"
-#include "app/data_folder.h"
 #include "app/exit_code.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "base/data_folder.h"
 #include "fake_services.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"

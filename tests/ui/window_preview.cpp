@@ -13,8 +13,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/ansi_text.h"
 #include "app/qt_services.h"
+#include "base/ansi_text.h"
 #include "charts/child_windows.h"
 #include "charts/compare_window.h"
 #include "charts/day_chart_window.h"

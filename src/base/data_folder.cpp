@@ -1,4 +1,4 @@
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +25,7 @@ constexpr int kLockPollMs = 100;
 // Milliseconds since the lock file (or the link in its place) last changed;
 // 0 when it is gone.
 qint64 LockAgeMs(const QString& lockPath) {
-  struct stat status{};
+  struct stat status {};
   if (::lstat(QFile::encodeName(lockPath).constData(), &status) != 0) return 0;
   const qint64 changed = static_cast<qint64>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
   return QDateTime::currentMSecsSinceEpoch() - changed;
@@ -62,10 +62,11 @@ DataFolder::DataFolder(const QString& path, Missing missing) {
       // A link of that name that leads nowhere or round in a circle cannot
       // be reached; anything else in the way cannot be made a folder.
       int error = errno;
-      struct stat status{};
+      struct stat status {};
       const bool unreachable = error == EEXIST && ::stat(name.constData(), &status) != 0;
       if (unreachable) error = errno;
-      problem_ = QString(unreachable ? "The data folder %1 cannot be reached: %2." : "The data folder %1 cannot be created: %2.")
+      problem_ = QString(unreachable ? "The data folder %1 cannot be reached: %2."
+                                     : "The data folder %1 cannot be created: %2.")
                      .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
       return;
     }
@@ -102,8 +103,9 @@ void DataFolder::Lock() {
     if (lock_->getLockInfo(&pid, &host, &application)) {
       // A live process here, or a program on another host.
       state_ = State::InUse;
-      problem_ = QString("Kelvaro is already running on the data folder %1 (process %2 on %3).\n\n"
-                         "If it is not, remove the file %4 and start again.")
+      problem_ = QString(
+                     "Kelvaro is already running on the data folder %1 (process %2 on %3).\n\n"
+                     "If it is not, remove the file %4 and start again.")
                      .arg(QDir::toNativeSeparators(path_))
                      .arg(pid)
                      .arg(host, QDir::toNativeSeparators(lockPath));

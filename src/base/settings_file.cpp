@@ -1,9 +1,9 @@
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 
 #include <QSettings>
 #include <limits>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/decimal_point.h"
+#include "base/decimal_point.h"
 
 #include <clocale>
 

@@ -1,4 +1,4 @@
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 #include "storage/code_page.h"
 #include "storage/windows_1252.h"
