@@ -1,7 +1,7 @@
 #include "app/about_dialog.h"
 
-#include "app/command_context.h"
-#include "app/svg_image.h"
+#include "base/qt/command_context.h"
+#include "base/qt/svg_image.h"
 #include "ui_about_dialog.h"
 
 namespace kelvaro {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "app/exit_code.h"
-#include "app/services.h"
-#include "app/svg_image.h"
 #include "base/decimal_point.h"
+#include "base/qt/services.h"
+#include "base/qt/svg_image.h"
 
 namespace kelvaro {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <functional>
 
-#include "app/fatal_error.h"
+#include "base/qt/fatal_error.h"
 
 namespace kelvaro {
 

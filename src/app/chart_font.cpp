@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
-#include "app/services.h"
+#include "base/qt/services.h"
 #include "paint/font.h"
 #include "storage/file_path.h"
 

@@ -1,8 +1,8 @@
 #include "app/club_commands.h"
 
-#include "app/command_context.h"
 #include "app/main_window.h"
-#include "app/services.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 
 namespace kelvaro {
 

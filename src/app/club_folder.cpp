@@ -5,8 +5,8 @@
 
 #include "app/command_line.h"
 #include "app/recent_clubs.h"
-#include "app/services.h"
 #include "base/data_folder.h"
+#include "base/qt/services.h"
 
 namespace kelvaro {
 namespace {

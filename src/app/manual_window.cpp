@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/command_context.h"
 #include "app/manual_sections.h"
+#include "base/qt/command_context.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services.h"
+#include "base/qt/services.h"
 
 namespace kelvaro {
 

@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "app/command_context.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 #include "ui_restore_backup_dialog.h"
 
 namespace kelvaro {

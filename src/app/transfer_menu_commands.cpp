@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "app/command_context.h"
-#include "app/services.h"
 #include "app/transfer_commands.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 #include "dialogs/select_numbers.h"
 
 namespace kelvaro {

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "app/backups.h"
-#include "app/command_context.h"
-#include "app/services.h"
 #include "app/validation.h"
-#include "app/work_progress.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
+#include "base/qt/work_progress.h"
 
 namespace kelvaro {
 

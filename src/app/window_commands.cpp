@@ -2,8 +2,8 @@
 
 #include <QMdiArea>
 
-#include "app/command_context.h"
 #include "app/mdi_arrangement.h"
+#include "base/qt/command_context.h"
 
 namespace kelvaro {
 

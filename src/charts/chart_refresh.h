@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/refresh_notice.h"
+#include "base/qt/refresh_notice.h"
 
 namespace kelvaro {
 

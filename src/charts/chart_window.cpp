@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/services.h"
-#include "app/svg_image.h"
 #include "base/ansi_text.h"
+#include "base/qt/services.h"
+#include "base/qt/svg_image.h"
 #include "charts/image_file.h"
 #include "paint/device_context.h"
 

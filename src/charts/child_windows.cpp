@@ -4,8 +4,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include "app/command_context.h"
-#include "app/services.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 
 namespace kelvaro {
 

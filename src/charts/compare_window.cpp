@@ -3,9 +3,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/command_context.h"
-#include "app/services.h"
-#include "app/work_progress.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
+#include "base/qt/work_progress.h"
 #include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/comparison_drawing.h"

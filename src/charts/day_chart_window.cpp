@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "app/command_context.h"
-#include "app/work_progress.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/work_progress.h"
 #include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/day_chart_drawing.h"

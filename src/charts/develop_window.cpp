@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "app/command_context.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
 #include "charts/chart_texts.h"
 #include "charts/child_windows.h"
 #include "charts/development_drawing.h"

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/command_context.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 #include "csv/csv_export_dialog.h"
 #include "export/league_figures.h"
 #include "export/replacing_file.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/control_id.h"
+#include "base/qt/control_id.h"
 
 namespace kelvaro {
 namespace {

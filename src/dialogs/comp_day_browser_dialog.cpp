@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/fatal_error.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/fatal_error.h"
+#include "base/qt/services.h"
 #include "dialogs/button_pictures.h"
 #include "dialogs/checked_fields.h"
 #include "dialogs/delete_questions.h"

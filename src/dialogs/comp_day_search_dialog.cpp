@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/fatal_error.h"
 #include "base/ansi_text.h"
+#include "base/qt/fatal_error.h"
 #include "dialogs/number_lines.h"
 #include "records/comp_day_table.h"
 #include "storage/table_opening.h"

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "app/command_context.h"
-#include "app/services.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 #include "dialogs/comp_day_browser_dialog.h"
 #include "dialogs/comp_day_dialog.h"
 #include "dialogs/game_dialog.h"

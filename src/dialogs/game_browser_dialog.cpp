@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/command_context.h"
-#include "app/fatal_error.h"
-#include "app/services.h"
-#include "app/work_progress.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/fatal_error.h"
+#include "base/qt/services.h"
+#include "base/qt/work_progress.h"
 #include "dialogs/button_pictures.h"
 #include "dialogs/comp_day_search_dialog.h"
 #include "dialogs/dialog_runner.h"

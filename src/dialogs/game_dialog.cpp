@@ -2,9 +2,9 @@
 
 #include <QFocusEvent>
 
-#include "app/fatal_error.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/fatal_error.h"
+#include "base/qt/services.h"
 #include "dialogs/checked_fields.h"
 #include "dialogs/comp_day_search_dialog.h"
 #include "dialogs/dialog_runner.h"

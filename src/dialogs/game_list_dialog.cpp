@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "app/command_context.h"
-#include "app/control_id.h"
-#include "app/fatal_error.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/control_id.h"
+#include "base/qt/fatal_error.h"
+#include "base/qt/services.h"
 #include "dialogs/dialog_runner.h"
 #include "dialogs/game_list_dialog_controls.h"
 #include "dialogs/player_search_dialog.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "app/command_context.h"
+#include "base/qt/command_context.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
 #include "dialogs/player_search_dialog.h"
 
-#include "app/fatal_error.h"
+#include "base/qt/fatal_error.h"
 #include "dialogs/number_lines.h"
 #include "records/player_table.h"
 #include "ui_player_search_dialog.h"

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/services.h"
+#include "base/qt/services.h"
 #include "dialogs/checked_fields.h"
 
 namespace kelvaro {

@@ -1,6 +1,6 @@
 #include "dialogs/select_numbers.h"
 
-#include "app/command_context.h"
+#include "base/qt/command_context.h"
 #include "dialogs/select_dialog.h"
 #include "records/comp_day_table.h"
 #include "records/player_table.h"

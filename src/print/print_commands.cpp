@@ -1,7 +1,7 @@
 #include "print/print_commands.h"
 
-#include "app/command_context.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
 #include "print/page_format_dialog.h"
 #include "print/printers.h"
 #include "print/select_printer_dialog.h"

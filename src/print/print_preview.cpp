@@ -5,9 +5,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "app/fatal_error.h"
-#include "app/work_progress.h"
 #include "base/ansi_text.h"
+#include "base/qt/fatal_error.h"
+#include "base/qt/work_progress.h"
 #include "dialogs/dialog_runner.h"
 #include "print/pdf_output.h"
 #include "print/print_context.h"

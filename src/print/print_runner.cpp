@@ -4,8 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "app/command_context.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
 #include "print/pdf_output.h"
 #include "print/print_job.h"
 #include "print/print_preview.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/services.h"
+#include "base/qt/services.h"
 #include "print/print_context.h"
 #include "print/printer_device.h"
 

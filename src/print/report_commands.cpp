@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/command_context.h"
-#include "app/services.h"
-#include "app/work_progress.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
+#include "base/qt/work_progress.h"
 #include "dialogs/select_numbers.h"
 #include "print/print_comp_day_dialog.h"
 #include "print/print_runner.h"

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QProgressDialog>
 
-#include "app/command_context.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 #include "export/replacing_file.h"
 #include "publish/made_time.h"
 #include "publish/publish_dialog.h"

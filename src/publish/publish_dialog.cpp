@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/services.h"
 #include "ui_publish_dialog.h"
 
 namespace kelvaro {

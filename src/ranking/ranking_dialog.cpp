@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_context.h"
-#include "app/control_id.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/control_id.h"
+#include "base/qt/services.h"
 #include "dialogs/number_lines.h"
 #include "ranking/rank_line_columns.h"
 #include "ranking/ranking.h"

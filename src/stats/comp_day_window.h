@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/refresh_notice.h"
+#include "base/qt/refresh_notice.h"
 #include "charts/chart_window.h"
 #include "stats/day_games.h"
 

@@ -3,7 +3,7 @@
 #include <QMdiSubWindow>
 #include <optional>
 
-#include "app/command_context.h"
+#include "base/qt/command_context.h"
 #include "charts/child_windows.h"
 #include "dialogs/select_numbers.h"
 #include "records/comp_day_table.h"

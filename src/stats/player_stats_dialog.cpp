@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_context.h"
-#include "app/control_id.h"
-#include "app/fatal_error.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/control_id.h"
+#include "base/qt/fatal_error.h"
+#include "base/qt/services.h"
 #include "dialogs/number_lines.h"
 #include "records/game_table.h"
 #include "records/player_table.h"

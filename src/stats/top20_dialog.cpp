@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/command_context.h"
-#include "app/services.h"
 #include "base/ansi_text.h"
+#include "base/qt/command_context.h"
+#include "base/qt/services.h"
 #include "stats/top20.h"
 #include "ui_top20_dialog.h"
 

@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <iostream>
 
-#include "app/command_context.h"
 #include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
+#include "base/qt/command_context.h"
 #include "dialogs/data_commands.h"
 #include "print/settings.h"
 #include "records/game_table.h"

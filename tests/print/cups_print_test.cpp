@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QtTest>
 
-#include "app/control_id.h"
+#include "base/qt/control_id.h"
 #include "paint/canvas.h"
 #include "pdf_tools.h"
 #include "preview_driver.h"

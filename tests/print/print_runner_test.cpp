@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/control_id.h"
+#include "base/qt/control_id.h"
 #include "pdf_tools.h"
 #include "preview_driver.h"
 #include "print/document_job.h"

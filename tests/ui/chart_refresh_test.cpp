@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-#include "app/refresh_notice.h"
+#include "base/qt/refresh_notice.h"
 #include "charts/compare_window.h"
 #include "charts/day_chart_window.h"
 #include "charts/develop_window.h"

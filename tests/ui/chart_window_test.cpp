@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/command_context.h"
+#include "base/qt/command_context.h"
 #include "charts/chart_window.h"
 #include "charts/child_windows.h"
 #include "charts/image_file.h"

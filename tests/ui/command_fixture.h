@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command_context.h"
+#include "base/qt/command_context.h"
 #include "core/temp_dir.h"
 #include "fake_services.h"
 #include "print/settings.h"

@@ -8,8 +8,8 @@
 
 #include "app/about_dialog.h"
 #include "app/main_window.h"
-#include "app/svg_image.h"
 #include "base/data_folder.h"
+#include "base/qt/svg_image.h"
 #include "day_games_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/select_dialog_controls.h"

@@ -6,7 +6,7 @@
 
 #include "app/command_number.h"
 #include "app/command_table.h"
-#include "app/svg_image.h"
+#include "base/qt/svg_image.h"
 #include "chart_pictures.h"
 #include "charts/compare_window.h"
 #include "command_fixture.h"

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "app/svg_image.h"
+#include "base/qt/svg_image.h"
 #include "chart_pictures.h"
 #include "charts/day_chart_drawing.h"
 #include "charts/day_chart_window.h"

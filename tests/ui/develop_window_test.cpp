@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "app/svg_image.h"
+#include "base/qt/svg_image.h"
 #include "chart_pictures.h"
 #include "charts/develop_window.h"
 #include "charts/point_dialog.h"

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <memory>
 
-#include "app/command_context.h"
-#include "app/control_id.h"
 #include "app/qt_services.h"
+#include "base/qt/command_context.h"
+#include "base/qt/control_id.h"
 #include "core/temp_dir.h"
 #include "dialogs/comp_day_browser_dialog.h"
 #include "dialogs/comp_day_dialog.h"

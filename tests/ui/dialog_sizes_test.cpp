@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/about_dialog.h"
-#include "app/control_id.h"
+#include "base/qt/control_id.h"
 #include "charts/development_data.h"
 #include "charts/point_dialog.h"
 #include "command_fixture.h"

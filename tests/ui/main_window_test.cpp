@@ -13,10 +13,10 @@
 #include "app/about_dialog_controls.h"
 #include "app/command_number.h"
 #include "app/command_table.h"
-#include "app/control_id.h"
 #include "app/main_window.h"
 #include "app/menu.h"
-#include "app/refresh_notice.h"
+#include "base/qt/control_id.h"
+#include "base/qt/refresh_notice.h"
 #include "main_window_fixture.h"
 
 namespace kelvaro {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/control_id.h"
 #include "app/qt_services.h"
+#include "base/qt/control_id.h"
 #include "core/game_fixture.h"
 #include "core/temp_dir.h"
 #include "ranking/ranking_dialog.h"

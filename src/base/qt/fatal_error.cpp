@@ -1,4 +1,4 @@
-#include "app/fatal_error.h"
+#include "base/qt/fatal_error.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/work_progress.h"
+#include "base/qt/work_progress.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "print/print_options.h"
+#include "base/qt/print_options.h"
 
 class QWidget;
 class QMdiArea;

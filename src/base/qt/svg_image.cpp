@@ -1,4 +1,4 @@
-#include "app/svg_image.h"
+#include "base/qt/svg_image.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
