@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "app/backups.h"
-#include "app/transfer_commands.h"
 #include "app/validation.h"
 #include "bench_data.h"
 #include "records/tables.h"
+#include "transfer/transfer_commands.h"
 
 namespace kelvaro {
 namespace {

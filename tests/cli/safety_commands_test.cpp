@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "app/backups.h"
-#include "app/transfer_file.h"
 #include "base/data_folder.h"
 #include "cli_league.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro::testing {
 namespace {

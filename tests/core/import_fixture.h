@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/backups.h"
-#include "app/transfer_commands.h"
 #include "generator/league_generator.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
@@ -15,6 +14,7 @@
 #include "records/tables.h"
 #include "storage/folder_journal.h"
 #include "temp_dir.h"
+#include "transfer/transfer_commands.h"
 
 namespace kelvaro::testing {
 

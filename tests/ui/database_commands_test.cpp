@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "app/backups.h"
-#include "app/transfer_menu_commands.h"
 #include "app/validation_command.h"
 #include "command_fixture.h"
 #include "core/file_faults.h"
 #include "core/game_fixture.h"
-#include "storage/table_opening.h"
 #include "dialog_driver.h"
+#include "storage/table_opening.h"
+#include "transfer/qt/transfer_menu_commands.h"
 
 namespace kelvaro {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/duplicate_days.h"
-#include "app/transfer_file.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "transfer/duplicate_days.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro {
 

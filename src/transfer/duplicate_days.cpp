@@ -1,4 +1,4 @@
-#include "app/duplicate_days.h"
+#include "transfer/duplicate_days.h"
 
 #include <algorithm>
 #include <cstring>

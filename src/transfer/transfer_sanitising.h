@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/transfer_file.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro {
 

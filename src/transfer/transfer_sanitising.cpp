@@ -1,4 +1,4 @@
-#include "app/transfer_sanitising.h"
+#include "transfer/transfer_sanitising.h"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,4 @@
-#include "app/transfer_commands.h"
+#include "transfer/transfer_commands.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,10 +7,10 @@
 #include <set>
 
 #include "app/backups.h"
-#include "app/transfer_sanitising.h"
 #include "records/conventions.h"
 #include "storage/table_opening.h"
 #include "storage/table_transaction.h"
+#include "transfer/transfer_sanitising.h"
 
 namespace kelvaro {
 namespace {
@@ -63,7 +63,8 @@ struct ImportPlan {
 using GamesByNumber = std::map<std::string, std::vector<std::size_t>, std::less<>>;
 
 // Throws RecordNumberError when a month's numbers run out.
-ImportPlan PlanImport(const TransferContents& contents, PlayerTable& players, CompDayTable& compDays, GameTable& games) {
+ImportPlan PlanImport(const TransferContents& contents, PlayerTable& players, CompDayTable& compDays,
+                      GameTable& games) {
   ImportPlan plan;
   plan.games = contents.games;
   GamesByNumber byPlayer, byDay;
@@ -211,7 +212,8 @@ TransferOutcome ExportCommand(std::vector<std::string> dayNumbers, const std::fi
   for (const std::string& number : playerNumbers) contents.players.push_back(players.FindPlayerEntry(number));
   if (contents.games.size() > kTransferMaxEntries || contents.players.size() > kTransferMaxEntries ||
       contents.days.size() > kTransferMaxEntries)
-    return Failure(Kind::Error, "A transfer file holds at most 32760 days, players or games: choose fewer competition days.");
+    return Failure(Kind::Error,
+                   "A transfer file holds at most 32760 days, players or games: choose fewer competition days.");
 
   const std::string fileName = dayNumbers.front() + ".kvf";
   if (!WriteTransferFile(directory / fileName, contents)) return Failure(Kind::Error, kExportErrorText);

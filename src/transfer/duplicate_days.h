@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/transfer_file.h"
 #include "records/game_table.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro {
 
@@ -15,8 +15,8 @@ namespace kelvaro {
 // third ball; in any order). Importing such a day again would count each of
 // its games twice.
 struct DuplicateDays {
-  std::vector<std::size_t> days;  // positions in the file's day list
-  std::size_t fileDays = 0;       // days in the file
+  std::vector<std::size_t> days;   // positions in the file's day list
+  std::size_t fileDays = 0;        // days in the file
   std::vector<std::string> dates;  // of the duplicates, DD.MM.YYYY
 
   bool Any() const { return !days.empty(); }

@@ -1,14 +1,14 @@
-#include "app/transfer_menu_commands.h"
+#include "transfer/qt/transfer_menu_commands.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
-#include "app/transfer_commands.h"
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
 #include "dialogs/select_numbers.h"
+#include "transfer/transfer_commands.h"
 
 namespace kelvaro {
 namespace {
@@ -48,17 +48,16 @@ void ImportCompDaysCommand(CommandContext& context) {
   const QString file = context.services.OpenFileName(context.parent, QStringLiteral("*.kvf"));
   if (file.isEmpty()) return;
   // Days that are here already are imported again only when the user says so.
-  const ImportOptions options{[&](const DuplicateDays& duplicates) {
-                                context.services.EndWait();
-                                const Services::Answer answer =
-                                    context.services.Message(context.parent, FromAnsi(duplicates.Question()),
-                                                             QStringLiteral("Import"), Services::Icon::Question,
-                                                             Services::Buttons::YesNo);
-                                context.services.BeginWait();
-                                return answer == Services::Answer::Yes ? DuplicateChoice::ImportAgain
-                                                                       : DuplicateChoice::ImportOthers;
-                              },
-                              context.dataFolder};
+  const ImportOptions options{
+      [&](const DuplicateDays& duplicates) {
+        context.services.EndWait();
+        const Services::Answer answer =
+            context.services.Message(context.parent, FromAnsi(duplicates.Question()), QStringLiteral("Import"),
+                                     Services::Icon::Question, Services::Buttons::YesNo);
+        context.services.BeginWait();
+        return answer == Services::Answer::Yes ? DuplicateChoice::ImportAgain : DuplicateChoice::ImportOthers;
+      },
+      context.dataFolder};
   TransferOutcome outcome;
   {
     const WaitCursor wait(context.services);

@@ -1,4 +1,4 @@
-#include "app/transfer_file.h"
+#include "transfer/transfer_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,8 +28,8 @@ constexpr std::size_t kMaxPadding = 64 * 1024;
 // No transfer file is longer: three full lists of the largest possible
 // count, and the padding.
 constexpr std::size_t kMaxFileSize =
-    3 * kListHeaderSize + 32767 * (3 * kTagSize + CompDayItem::kSize + PlayerEntry::kStreamSize + GameRecord::kStreamSize) +
-    kMaxPadding;
+    3 * kListHeaderSize +
+    32767 * (3 * kTagSize + CompDayItem::kSize + PlayerEntry::kStreamSize + GameRecord::kStreamSize) + kMaxPadding;
 
 void Put16(std::vector<char>& bytes, std::uint16_t value) {
   bytes.push_back(static_cast<char>(value & 0xFF));
@@ -133,11 +133,11 @@ void RemoveLeftCopies(const std::filesystem::path& path) {
 
 }  // namespace
 
-
 bool TransferContents::operator==(const TransferContents& other) const {
   auto sameDays = [](const CompDayItem& a, const CompDayItem& b) { return a.bytes == b.bytes; };
   auto sameGames = [](const GameRecord& a, const GameRecord& b) { return a.StreamForm() == b.StreamForm(); };
-  return std::equal(days.begin(), days.end(), other.days.begin(), other.days.end(), sameDays) && players == other.players &&
+  return std::equal(days.begin(), days.end(), other.days.begin(), other.days.end(), sameDays) &&
+         players == other.players &&
          std::equal(games.begin(), games.end(), other.games.begin(), other.games.end(), sameGames);
 }
 
