@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "app/backups.h"
-#include "app/validation.h"
 #include "bench_data.h"
 #include "records/tables.h"
 #include "transfer/transfer_commands.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 namespace {

@@ -5,7 +5,6 @@
 #include "app/command_number.h"
 #include "app/manual_window.h"
 #include "app/restore_backup_dialog.h"
-#include "app/validation_command.h"
 #include "app/window_commands.h"
 #include "charts/compare_window.h"
 #include "charts/day_chart_window.h"
@@ -21,6 +20,7 @@
 #include "stats/player_stats_dialog.h"
 #include "stats/top20_dialog.h"
 #include "transfer/qt/transfer_menu_commands.h"
+#include "validation/qt/validation_command.h"
 
 namespace kelvaro {
 

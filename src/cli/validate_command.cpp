@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/backups.h"
-#include "app/validation.h"
 #include "cli/cli_context.h"
 #include "records/game_table.h"
 #include "records/tables.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 

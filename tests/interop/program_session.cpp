@@ -14,7 +14,6 @@
 #include <QtTest>
 #include <iostream>
 
-#include "app/validation_command.h"
 #include "base/qt/command_context.h"
 #include "dialogs/data_commands.h"
 #include "print/settings.h"
@@ -24,6 +23,7 @@
 #include "ui/dialog_driver.h"
 #include "ui/fake_services.h"
 #include "ui/scripted_runner.h"
+#include "validation/qt/validation_command.h"
 
 namespace kelvaro::testing {
 namespace {

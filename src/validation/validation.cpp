@@ -1,4 +1,4 @@
-#include "app/validation.h"
+#include "validation/validation.h"
 
 #include "records/conventions.h"
 #include "records/scoring.h"

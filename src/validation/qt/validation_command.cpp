@@ -1,13 +1,13 @@
-#include "app/validation_command.h"
+#include "validation/qt/validation_command.h"
 
 #include <optional>
 
 #include "app/backups.h"
-#include "app/validation.h"
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
 #include "base/qt/work_progress.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 
