@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "bench_data.h"
 #include "records/tables.h"
 #include "transfer/transfer_commands.h"

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "cli/cli_context.h"
 #include "records/game_table.h"
 #include "records/tables.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "records/conventions.h"
 #include "storage/table_opening.h"
 #include "storage/table_transaction.h"

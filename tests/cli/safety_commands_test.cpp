@@ -15,7 +15,7 @@
 #include <random>
 #include <thread>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "base/data_folder.h"
 #include "cli_league.h"
 #include "transfer/transfer_file.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "generator/league_generator.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"

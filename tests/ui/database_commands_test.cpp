@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "command_fixture.h"
 #include "core/file_faults.h"
 #include "core/game_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"

@@ -1,4 +1,4 @@
-#include "app/backups.h"
+#include "backups/backups.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/backup_manifest.h"
+#include "backups/backup_manifest.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
@@ -32,9 +32,9 @@ constexpr const char* kPartSuffix = ".part";
 // YYYYMMDD-HHMMSS, optionally followed by "-" and a number.
 bool IsBackupName(std::string_view name) {
   auto digits = [&](std::size_t from, std::size_t count) {
-    return name.size() >= from + count &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
-                       name.begin() + static_cast<std::ptrdiff_t>(from + count), [](char c) { return c >= '0' && c <= '9'; });
+    return name.size() >= from + count && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+                                                      name.begin() + static_cast<std::ptrdiff_t>(from + count),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
   };
   if (!digits(0, 8) || name.size() < 15 || name[8] != '-' || !digits(9, 6)) return false;
   return name.size() == 15 || (name.size() > 16 && name[15] == '-' && digits(16, name.size() - 16));

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "dialogs/dialog_runner.h"
 
 namespace Ui {

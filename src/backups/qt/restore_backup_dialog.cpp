@@ -1,4 +1,4 @@
-#include "app/restore_backup_dialog.h"
+#include "backups/qt/restore_backup_dialog.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "app/backup_manifest.h"
+#include "backups/backup_manifest.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,8 +32,9 @@ std::string ManifestText(const BackupManifest& manifest) {
   for (char& c : command) {
     if (c == '\n' || c == '\r') c = ' ';
   }
-  std::string text = std::string(kFirstLine) + "\ncommand " + command + "\nplayers " + std::to_string(manifest.players) +
-                     "\ndays " + std::to_string(manifest.days) + "\ngames " + std::to_string(manifest.games) + "\n";
+  std::string text = std::string(kFirstLine) + "\ncommand " + command + "\nplayers " +
+                     std::to_string(manifest.players) + "\ndays " + std::to_string(manifest.days) + "\ngames " +
+                     std::to_string(manifest.games) + "\n";
   for (const BackupManifest::Table& table : manifest.tables)
     text += "table " + table.name + " " + std::to_string(table.size) + " " + HexCrc(table.crc) + "\n";
   return text;
