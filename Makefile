@@ -23,7 +23,7 @@ build: configure
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target kelvaro
 	@mkdir -p "$(DIR)"
-	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
+	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/shell/kelvaro"
 
 # Writes a small generated league (a dozen players, a season of competition
 # days up to today) into DEMO and starts the program there, so that every
@@ -38,7 +38,7 @@ demo: configure
 	@mkdir -p "$(DEMO)" && touch "$(DEMO)/$(DEMO_MARK)"
 	@$(BUILD)/bench/generator/kelvaro-generate "$(DEMO)" --players 12 --games 400 --rounds 3 \
 	  --reference-date $$(date +%Y%m%d) --overwrite
-	@cd "$(DEMO)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
+	@cd "$(DEMO)" && "$(CURDIR)/$(BUILD)/src/shell/kelvaro"
 
 test: check-format test-main test-sanitized
 

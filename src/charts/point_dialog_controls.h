@@ -2,7 +2,7 @@
 
 // The numbers of the controls of dialog 1020 "Competionday Info", as
 // point_dialog.ui gives them in the property "controlId". Ok, Cancel and the
-// buttons that several dialogs share have theirs in app/control_id.h.
+// buttons that several dialogs share have theirs in base/qt/control_id.h.
 namespace kelvaro::point_dialog {
 
 inline constexpr int kDialog = 1020;  // the dialog itself

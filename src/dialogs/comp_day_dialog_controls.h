@@ -2,7 +2,7 @@
 
 // The numbers of the controls of dialog 1001 "Competition Day", as
 // comp_day_dialog.ui gives them in the property "controlId". Ok, Cancel and
-// the buttons that several dialogs share have theirs in app/control_id.h.
+// the buttons that several dialogs share have theirs in base/qt/control_id.h.
 namespace kelvaro::comp_day_dialog {
 
 inline constexpr int kNumber = 330;

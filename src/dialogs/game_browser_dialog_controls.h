@@ -3,7 +3,7 @@
 // The numbers of the controls of dialog 1009 "Games", as
 // game_browser_dialog.ui gives them in the property "controlId". Ok, Cancel
 // and the buttons that several dialogs share have theirs in
-// app/control_id.h.
+// base/qt/control_id.h.
 namespace kelvaro::game_browser_dialog {
 
 inline constexpr int kGameNumber = 370;

@@ -2,7 +2,7 @@
 
 // The numbers of the controls of dialog 1006 "Game", as game_dialog.ui gives
 // them in the property "controlId". Ok, Cancel and the buttons that several
-// dialogs share have theirs in app/control_id.h.
+// dialogs share have theirs in base/qt/control_id.h.
 namespace kelvaro::game_dialog {
 
 inline constexpr int kGameNumber = 220;

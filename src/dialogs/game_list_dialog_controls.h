@@ -2,7 +2,7 @@
 
 // The numbers of the controls of dialog 1014 "Games", as game_list_dialog.ui
 // gives them in the property "controlId". Ok, Cancel and the buttons that
-// several dialogs share have theirs in app/control_id.h.
+// several dialogs share have theirs in base/qt/control_id.h.
 namespace kelvaro::game_list_dialog {
 
 inline constexpr int kGameNumber = 450;

@@ -2,7 +2,7 @@
 
 // The numbers of the controls of dialog 1002 "Player", as player_dialog.ui
 // gives them in the property "controlId". Ok, Cancel and the buttons that
-// several dialogs share have theirs in app/control_id.h.
+// several dialogs share have theirs in base/qt/control_id.h.
 namespace kelvaro::player_dialog {
 
 inline constexpr int kName = 310;

@@ -3,7 +3,7 @@
 // The numbers of the controls of dialog 1016 "Pageformat", as
 // page_format_dialog.ui gives them in the property "controlId". Ok, Cancel
 // and the buttons that several dialogs share have theirs in
-// app/control_id.h.
+// base/qt/control_id.h.
 namespace kelvaro::page_format_dialog {
 
 inline constexpr int kUp = 500;

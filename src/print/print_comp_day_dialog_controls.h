@@ -3,7 +3,7 @@
 // The numbers of the controls of dialog 1032 "Print Competition Day", as
 // print_comp_day_dialog.ui gives them in the property "controlId". Ok,
 // Cancel and the buttons that several dialogs share have theirs in
-// app/control_id.h.
+// base/qt/control_id.h.
 namespace kelvaro::print_comp_day_dialog {
 
 inline constexpr int kFrom = 570;

@@ -3,7 +3,7 @@
 // The numbers of the controls of window 1013 "Please Wait ...", as
 // ranking_progress_window.ui gives them in the property "controlId". Ok,
 // Cancel and the buttons that several dialogs share have theirs in
-// app/control_id.h.
+// base/qt/control_id.h.
 namespace kelvaro::ranking_progress_window {
 
 inline constexpr int kTotal = 440;

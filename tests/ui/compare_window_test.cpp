@@ -4,8 +4,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/command_number.h"
-#include "app/command_table.h"
 #include "base/qt/svg_image.h"
 #include "chart_pictures.h"
 #include "charts/compare_window.h"
@@ -13,6 +11,8 @@
 #include "core/game_fixture.h"
 #include "paint/canvas.h"
 #include "paint/colors.h"
+#include "shell/command_number.h"
+#include "shell/command_table.h"
 
 namespace kelvaro {
 

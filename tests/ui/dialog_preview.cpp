@@ -11,7 +11,6 @@
 #include <cstring>
 #include <memory>
 
-#include "app/qt_services.h"
 #include "base/qt/command_context.h"
 #include "base/qt/control_id.h"
 #include "core/temp_dir.h"
@@ -37,6 +36,7 @@
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "shell/qt_services.h"
 
 using namespace kelvaro;
 

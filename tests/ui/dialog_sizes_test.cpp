@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/about_dialog.h"
 #include "base/qt/control_id.h"
 #include "charts/development_data.h"
 #include "charts/point_dialog.h"
@@ -27,6 +26,7 @@
 #include "print/select_printer_dialog.h"
 #include "ranking/ranking_dialog.h"
 #include "ranking/ranking_progress_window.h"
+#include "shell/about_dialog.h"
 #include "stats/player_stats_dialog.h"
 #include "stats/player_stats_dialog_controls.h"
 #include "stats/top20_dialog.h"

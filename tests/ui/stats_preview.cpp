@@ -8,13 +8,13 @@
 #include <cstring>
 #include <memory>
 
-#include "app/qt_services.h"
 #include "base/qt/control_id.h"
 #include "core/game_fixture.h"
 #include "core/temp_dir.h"
 #include "ranking/ranking_dialog.h"
 #include "ranking/ranking_dialog_controls.h"
 #include "ranking/ranking_progress_window.h"
+#include "shell/qt_services.h"
 #include "stats/player_stats_dialog.h"
 #include "stats/player_stats_dialog_controls.h"
 #include "stats/top20.h"

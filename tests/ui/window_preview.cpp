@@ -13,7 +13,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/qt_services.h"
 #include "base/ansi_text.h"
 #include "charts/child_windows.h"
 #include "charts/compare_window.h"
@@ -26,6 +25,7 @@
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "records/tables.h"
+#include "shell/qt_services.h"
 #include "stats/comp_day_window.h"
 #include "stats/player_stats_dialog.h"
 

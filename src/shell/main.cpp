@@ -1,3 +1,3 @@
-#include "app/program.h"
+#include "shell/program.h"
 
 int main(int argc, char* argv[]) { return kelvaro::RunProgram(argc, argv); }

@@ -1,4 +1,4 @@
-#include "app/mdi_arrangement.h"
+#include "shell/mdi_arrangement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,9 +1,9 @@
-#include "app/window_commands.h"
+#include "shell/window_commands.h"
 
 #include <QMdiArea>
 
-#include "app/mdi_arrangement.h"
 #include "base/qt/command_context.h"
+#include "shell/mdi_arrangement.h"
 
 namespace kelvaro {
 

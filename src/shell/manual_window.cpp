@@ -1,4 +1,4 @@
-#include "app/manual_window.h"
+#include "shell/manual_window.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/manual_sections.h"
 #include "base/qt/command_context.h"
+#include "shell/manual_sections.h"
 
 namespace kelvaro {
 

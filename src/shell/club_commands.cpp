@@ -1,8 +1,8 @@
-#include "app/club_commands.h"
+#include "shell/club_commands.h"
 
-#include "app/main_window.h"
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
+#include "shell/main_window.h"
 
 namespace kelvaro {
 

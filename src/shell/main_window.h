@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "app/recent_clubs.h"
 #include "print/settings.h"
+#include "shell/recent_clubs.h"
 
 class QMdiArea;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "app/qt_services.h"
+#include "shell/qt_services.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,9 +23,7 @@ Services::Answer QtServices::Message(QWidget* parent, const QString& text, const
   switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::YesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      break;
+    case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

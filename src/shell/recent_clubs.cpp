@@ -1,4 +1,4 @@
-#include "app/recent_clubs.h"
+#include "shell/recent_clubs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "shell/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,13 +11,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "app/chart_font.h"
-#include "app/club_folder.h"
-#include "app/command_number.h"
-#include "app/command_table.h"
-#include "app/help_key.h"
-#include "app/menu.h"
-#include "app/window_placement.h"
 #include "base/ansi_text.h"
 #include "base/data_folder.h"
 #include "base/qt/command_context.h"
@@ -27,6 +20,13 @@
 #include "base/qt/svg_image.h"
 #include "base/settings_file.h"
 #include "records/tables.h"
+#include "shell/chart_font.h"
+#include "shell/club_folder.h"
+#include "shell/command_number.h"
+#include "shell/command_table.h"
+#include "shell/help_key.h"
+#include "shell/menu.h"
+#include "shell/window_placement.h"
 #include "stats/display_games_command.h"
 #include "storage/dbf_table.h"
 #include "storage/file_path.h"
@@ -66,7 +66,8 @@ KVWindow::KVWindow(Services& services, std::unique_ptr<DataFolder> folder, QWidg
   Place(*this, FitToScreens(LoadWindowPlacement().value_or(WindowPlacement{}), ScreenAreas()));
 
   const QString dataFolder =
-      folder_ ? folder_->Path() : QDir::current().absoluteFilePath(QFile::decodeName(ResolvePath(DataFolder::kName).c_str()));
+      folder_ ? folder_->Path()
+              : QDir::current().absoluteFilePath(QFile::decodeName(ResolvePath(DataFolder::kName).c_str()));
   tables_ = std::make_unique<Tables>(TablePath(dataFolder));
   recent_ = LoadRecentClubs();
   ShowClub(ClubFolderPath(QDir::currentPath()));
@@ -259,8 +260,8 @@ void KVWindow::UpdateRecentClubs() {
   const QStringList& folders = recent_.Folders();
   for (qsizetype i = 0; i < folders.size(); ++i) {
     const QString folder = folders[i];
-    QAction* action = recentMenu_->addAction(
-        QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(folder).replace('&', "&&")));
+    QAction* action =
+        recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(folder).replace('&', "&&")));
     action->setObjectName(QString("recentClub%1").arg(i + 1));
     action->setCheckable(true);
     action->setChecked(folder == clubFolder_);

@@ -1,6 +1,6 @@
-#include "app/menu.h"
+#include "shell/menu.h"
 
-#include "app/command_number.h"
+#include "shell/command_number.h"
 
 namespace kelvaro {
 

@@ -1,12 +1,12 @@
-#include "app/club_folder.h"
+#include "shell/club_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/command_line.h"
-#include "app/recent_clubs.h"
 #include "base/data_folder.h"
 #include "base/qt/services.h"
+#include "shell/command_line.h"
+#include "shell/recent_clubs.h"
 
 namespace kelvaro {
 namespace {
@@ -36,8 +36,8 @@ QString DefaultClubFolder() { return QDir::home().filePath("Kelvaro"); }
 QString FindDataFolder(const QString& clubFolder) {
   const QDir club(clubFolder);
   if (club.exists(DataFolder::kName)) return club.filePath(DataFolder::kName);
-  const QStringList found = club.entryList({DataFolder::kName}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                           QDir::Name);
+  const QStringList found =
+      club.entryList({DataFolder::kName}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
   return found.isEmpty() ? QString() : club.filePath(found.front());
 }
 

@@ -1,4 +1,4 @@
-#include "app/chart_font.h"
+#include "shell/chart_font.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,10 +1,10 @@
-#include "app/help_key.h"
+#include "shell/help_key.h"
 
 #include <QDialog>
 #include <QKeyEvent>
 
-#include "app/manual_sections.h"
-#include "app/manual_window.h"
+#include "shell/manual_sections.h"
+#include "shell/manual_window.h"
 
 namespace kelvaro {
 

@@ -1,11 +1,11 @@
-#include "app/application.h"
+#include "shell/application.h"
 
 #include <cstdlib>
 
-#include "app/exit_code.h"
 #include "base/decimal_point.h"
 #include "base/qt/services.h"
 #include "base/qt/svg_image.h"
+#include "shell/exit_code.h"
 
 namespace kelvaro {
 

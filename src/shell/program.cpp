@@ -1,16 +1,16 @@
-#include "app/program.h"
+#include "shell/program.h"
 
 #include <QTimer>
 #include <cstdio>
 
-#include "app/application.h"
-#include "app/club_folder.h"
-#include "app/command_line.h"
-#include "app/exit_code.h"
-#include "app/main_window.h"
-#include "app/qt_services.h"
-#include "app/recent_clubs.h"
 #include "base/data_folder.h"
+#include "shell/application.h"
+#include "shell/club_folder.h"
+#include "shell/command_line.h"
+#include "shell/exit_code.h"
+#include "shell/main_window.h"
+#include "shell/qt_services.h"
+#include "shell/recent_clubs.h"
 #include "storage/dbf_table.h"
 
 namespace kelvaro {

@@ -1,4 +1,4 @@
-#include "app/manual_sections.h"
+#include "shell/manual_sections.h"
 
 #include <QWidget>
 #include <map>

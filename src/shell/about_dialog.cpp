@@ -1,4 +1,4 @@
-#include "app/about_dialog.h"
+#include "shell/about_dialog.h"
 
 #include "base/qt/command_context.h"
 #include "base/qt/svg_image.h"
