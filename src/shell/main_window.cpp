@@ -19,6 +19,7 @@
 #include "base/qt/services.h"
 #include "base/qt/svg_image.h"
 #include "base/settings_file.h"
+#include "charts/qt/display_games_command.h"
 #include "records/tables.h"
 #include "shell/chart_font.h"
 #include "shell/club_folder.h"
@@ -27,7 +28,6 @@
 #include "shell/help_key.h"
 #include "shell/menu.h"
 #include "shell/window_placement.h"
-#include "stats/display_games_command.h"
 #include "storage/dbf_table.h"
 #include "storage/file_path.h"
 

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "base/qt/command_context.h"
-#include "charts/chart_window.h"
-#include "charts/child_windows.h"
-#include "charts/image_file.h"
+#include "charts/qt/chart_window.h"
+#include "charts/qt/child_windows.h"
+#include "charts/qt/image_file.h"
 #include "fake_services.h"
 #include "paint/chart_primitives.h"
 #include "paint/colors.h"

@@ -8,14 +8,14 @@
 
 #include "base/data_folder.h"
 #include "base/qt/svg_image.h"
+#include "charts/qt/comp_day_window.h"
+#include "charts/qt/display_games_command.h"
 #include "day_games_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/select_dialog_controls.h"
 #include "paint/colors.h"
 #include "shell/about_dialog.h"
 #include "shell/main_window.h"
-#include "stats/comp_day_window.h"
-#include "stats/display_games_command.h"
 #include "work_dir.h"
 
 namespace kelvaro {

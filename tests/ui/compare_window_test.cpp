@@ -6,7 +6,7 @@
 
 #include "base/qt/svg_image.h"
 #include "chart_pictures.h"
-#include "charts/compare_window.h"
+#include "charts/qt/compare_window.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "paint/canvas.h"

@@ -6,8 +6,8 @@
 
 #include "base/qt/svg_image.h"
 #include "chart_pictures.h"
-#include "charts/day_chart_drawing.h"
-#include "charts/day_chart_window.h"
+#include "charts/qt/day_chart_drawing.h"
+#include "charts/qt/day_chart_window.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"

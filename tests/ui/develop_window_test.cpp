@@ -7,9 +7,9 @@
 
 #include "base/qt/svg_image.h"
 #include "chart_pictures.h"
-#include "charts/develop_window.h"
-#include "charts/point_dialog.h"
-#include "charts/point_dialog_controls.h"
+#include "charts/qt/develop_window.h"
+#include "charts/qt/point_dialog.h"
+#include "charts/qt/point_dialog_controls.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"

@@ -6,7 +6,7 @@
 
 #include "base/qt/control_id.h"
 #include "charts/development_data.h"
-#include "charts/point_dialog.h"
+#include "charts/qt/point_dialog.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialogs/comp_day_browser_dialog.h"

@@ -1,4 +1,4 @@
-#include "stats/game_sheet_drawing.h"
+#include "charts/qt/game_sheet_drawing.h"
 
 #include "paint/chart_primitives.h"
 #include "paint/colors.h"

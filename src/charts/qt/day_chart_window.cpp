@@ -1,4 +1,4 @@
-#include "charts/day_chart_window.h"
+#include "charts/qt/day_chart_window.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -7,8 +7,8 @@
 #include "base/qt/command_context.h"
 #include "base/qt/work_progress.h"
 #include "charts/chart_texts.h"
-#include "charts/child_windows.h"
-#include "charts/day_chart_drawing.h"
+#include "charts/qt/child_windows.h"
+#include "charts/qt/day_chart_drawing.h"
 #include "dialogs/select_numbers.h"
 #include "paint/colors.h"
 #include "records/comp_day_table.h"
@@ -25,7 +25,8 @@ DayChartWindow::DayChartWindow(const QString& caption, std::vector<DayChartPage>
 }
 
 void DayChartWindow::DescribePage() {
-  Describe("Competition day chart " + windowTitle(), pages_.empty() ? kNoGamesText : DescribeDayChartPage(pages_[page_]));
+  Describe("Competition day chart " + windowTitle(),
+           pages_.empty() ? kNoGamesText : DescribeDayChartPage(pages_[page_]));
 }
 
 void DayChartWindow::Draw(DeviceContext& dc, const QRect& area) {
@@ -76,7 +77,8 @@ void CompDayChartCommand(CommandContext& context, DialogRunner& runner) {
       return LayOutDayChartPages(BuildDayChart(games, days, number, date, progress.Reporter()), players);
     };
     // The day's own games count, and every game of an earlier day.
-    const auto refresh = [build, &days, number, date](std::int32_t changed) -> std::optional<std::vector<DayChartPage>> {
+    const auto refresh = [build, &days, number,
+                          date](std::int32_t changed) -> std::optional<std::vector<DayChartPage>> {
       const std::string changedNumber = CompDayNumberText(changed);
       if (changedNumber != number && CompareDates(days.CompDayDate(changedNumber), date) != -1) return std::nullopt;
       return build();

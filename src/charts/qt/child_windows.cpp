@@ -1,4 +1,4 @@
-#include "charts/child_windows.h"
+#include "charts/qt/child_windows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,8 +28,9 @@ QMdiSubWindow* AddChildWindow(QMdiArea& area, QWidget* window) {
   QMdiSubWindow* child = area.addSubWindow(window);
   // The frame would show the main window's icon otherwise.
   if (window->testAttribute(Qt::WA_SetWindowIcon)) child->setWindowIcon(window->windowIcon());
-  child->setGeometry(QRect(QPoint(0, 0), size).marginsAdded(child->contentsMargins()).translated(
-      child->contentsMargins().left(), child->contentsMargins().top()));
+  child->setGeometry(QRect(QPoint(0, 0), size)
+                         .marginsAdded(child->contentsMargins())
+                         .translated(child->contentsMargins().left(), child->contentsMargins().top()));
   return child;
 }
 

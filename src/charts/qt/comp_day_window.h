@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/qt/refresh_notice.h"
-#include "charts/chart_window.h"
+#include "charts/qt/chart_window.h"
 #include "stats/day_games.h"
 
 class QKeyEvent;

@@ -1,13 +1,13 @@
-#include "stats/comp_day_window.h"
+#include "charts/qt/comp_day_window.h"
 
 #include <QKeyEvent>
 #include <QPalette>
 #include <charconv>
 
 #include "base/ansi_text.h"
+#include "charts/day_games_text.h"
+#include "charts/qt/game_sheet_drawing.h"
 #include "paint/colors.h"
-#include "stats/day_games_text.h"
-#include "stats/game_sheet_drawing.h"
 
 namespace kelvaro {
 namespace {
@@ -26,8 +26,8 @@ QString CompDayCaption(const std::string& dayNumber, const std::string& date) {
   return FromAnsi(dayNumber + " (" + date + ")");
 }
 
-CompDayWindow::CompDayWindow(std::string dayNumber, const std::string& date, const PlayerTable& players, GameTable& games,
-                             Services& services, QWidget* parent)
+CompDayWindow::CompDayWindow(std::string dayNumber, const std::string& date, const PlayerTable& players,
+                             GameTable& games, Services& services, QWidget* parent)
     : ChartWindow(kClassName, CompDayCaption(dayNumber, date), services, parent),
       dayNumber_(std::move(dayNumber)),
       dayValue_(NumberValue(dayNumber_)),

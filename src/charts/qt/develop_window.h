@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "charts/chart_refresh.h"
-#include "charts/chart_window.h"
 #include "charts/development_chart.h"
 #include "charts/development_data.h"
+#include "charts/qt/chart_refresh.h"
+#include "charts/qt/chart_window.h"
 #include "dialogs/dialog_runner.h"
 
 namespace kelvaro {

@@ -1,4 +1,4 @@
-#include "charts/comparison_drawing.h"
+#include "charts/qt/comparison_drawing.h"
 
 #include <QRect>
 

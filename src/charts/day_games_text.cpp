@@ -1,4 +1,4 @@
-#include "stats/day_games_text.h"
+#include "charts/day_games_text.h"
 
 #include <set>
 
@@ -20,14 +20,14 @@ std::string DescribeDayGames(const DayGames& day, const PlayerTable& players) {
   const auto earlier = [](const std::string& a, const std::string& b) { return CompareRounds(a, b) < 0; };
   std::set<std::string, decltype(earlier)> rounds(earlier);
   for (const GameRecord& game : day.games) rounds.insert(game.Round());
-  std::string text = Counted(day.games.Count(), "game", "games") + " in " +
-                     Counted(rounds.size(), "round", "rounds") + ". Players by average:";
+  std::string text = Counted(day.games.Count(), "game", "games") + " in " + Counted(rounds.size(), "round", "rounds") +
+                     ". Players by average:";
   for (const DayPlayerSummary& summary : day.summaries) {
-    text += "\n" + players.PlayerDisplayName(summary.playerNumber) + ": " +
-            Counted(summary.games, "game", "games") + ", " + GroupedNumber(summary.points) + " pins, average " +
-            RealText(DayAverage(summary), 2) + ", best game " + std::to_string(summary.maxScore) + ", worst game " +
-            std::to_string(summary.minScore) + ", " + Counted(summary.strikes, "strike", "strikes") + ", " +
-            Counted(summary.spares, "spare", "spares") + ".";
+    text += "\n" + players.PlayerDisplayName(summary.playerNumber) + ": " + Counted(summary.games, "game", "games") +
+            ", " + GroupedNumber(summary.points) + " pins, average " + RealText(DayAverage(summary), 2) +
+            ", best game " + std::to_string(summary.maxScore) + ", worst game " + std::to_string(summary.minScore) +
+            ", " + Counted(summary.strikes, "strike", "strikes") + ", " + Counted(summary.spares, "spare", "spares") +
+            ".";
   }
   return text;
 }

@@ -1,4 +1,4 @@
-#include "charts/development_drawing.h"
+#include "charts/qt/development_drawing.h"
 
 #include <QPoint>
 #include <vector>

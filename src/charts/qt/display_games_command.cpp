@@ -1,13 +1,13 @@
-#include "stats/display_games_command.h"
+#include "charts/qt/display_games_command.h"
 
 #include <QMdiSubWindow>
 #include <optional>
 
 #include "base/qt/command_context.h"
-#include "charts/child_windows.h"
+#include "charts/qt/child_windows.h"
+#include "charts/qt/comp_day_window.h"
 #include "dialogs/select_numbers.h"
 #include "records/comp_day_table.h"
-#include "stats/comp_day_window.h"
 #include "storage/table_opening.h"
 
 namespace kelvaro {
@@ -28,8 +28,7 @@ std::optional<CompDayEntry> MostRecentCompDay(CompDayTable& compDays) {
 void DisplayGamesCommand(CommandContext& context, DialogRunner& runner) {
   const std::vector<std::string> days = SelectNumbers(context, SelectionKind::CompDays, runner);
   OpenChildWindows(context, days, [&context](const std::string& day) {
-    return new CompDayWindow(day, context.compDays.CompDayDate(day), context.players, context.games,
-                             context.services);
+    return new CompDayWindow(day, context.compDays.CompDayDate(day), context.players, context.games, context.services);
   });
 }
 

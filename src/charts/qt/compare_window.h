@@ -1,8 +1,8 @@
 #pragma once
 
-#include "charts/chart_refresh.h"
-#include "charts/chart_window.h"
 #include "charts/player_comparison.h"
+#include "charts/qt/chart_refresh.h"
+#include "charts/qt/chart_window.h"
 
 namespace kelvaro {
 

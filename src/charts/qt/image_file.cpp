@@ -1,4 +1,4 @@
-#include "charts/image_file.h"
+#include "charts/qt/image_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "charts/develop_window.h"
+#include "charts/qt/develop_window.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,16 +6,16 @@
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
 #include "charts/chart_texts.h"
-#include "charts/child_windows.h"
-#include "charts/development_drawing.h"
-#include "charts/point_dialog.h"
+#include "charts/qt/child_windows.h"
+#include "charts/qt/development_drawing.h"
+#include "charts/qt/point_dialog.h"
 #include "dialogs/select_numbers.h"
 #include "paint/colors.h"
 #include "records/player_table.h"
 
 namespace kelvaro {
-DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development, Services& services, DialogRunner& runner,
-                             ChartRefresh<DevelopmentData> refresh, QWidget* parent)
+DevelopWindow::DevelopWindow(const QString& caption, DevelopmentData development, Services& services,
+                             DialogRunner& runner, ChartRefresh<DevelopmentData> refresh, QWidget* parent)
     : ChartWindow("DevelopWindow", caption, services, parent),
       data_(std::move(development)),
       chart_(LayOutDevelopmentChart(data_)),

@@ -1,4 +1,4 @@
-#include "charts/point_dialog.h"
+#include "charts/qt/point_dialog.h"
 
 #include "base/ansi_text.h"
 #include "charts/development_data.h"

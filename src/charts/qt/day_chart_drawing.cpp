@@ -1,4 +1,4 @@
-#include "charts/day_chart_drawing.h"
+#include "charts/qt/day_chart_drawing.h"
 
 #include <QRect>
 

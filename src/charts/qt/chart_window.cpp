@@ -1,4 +1,4 @@
-#include "charts/chart_window.h"
+#include "charts/qt/chart_window.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
@@ -12,7 +12,7 @@
 #include "base/ansi_text.h"
 #include "base/qt/services.h"
 #include "base/qt/svg_image.h"
-#include "charts/image_file.h"
+#include "charts/qt/image_file.h"
 #include "paint/device_context.h"
 
 namespace kelvaro {

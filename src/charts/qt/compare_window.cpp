@@ -1,4 +1,4 @@
-#include "charts/compare_window.h"
+#include "charts/qt/compare_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,8 +7,8 @@
 #include "base/qt/services.h"
 #include "base/qt/work_progress.h"
 #include "charts/chart_texts.h"
-#include "charts/child_windows.h"
-#include "charts/comparison_drawing.h"
+#include "charts/qt/child_windows.h"
+#include "charts/qt/comparison_drawing.h"
 #include "paint/colors.h"
 
 namespace kelvaro {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "charts/chart_refresh.h"
-#include "charts/chart_window.h"
 #include "charts/day_chart.h"
+#include "charts/qt/chart_refresh.h"
+#include "charts/qt/chart_window.h"
 #include "dialogs/dialog_runner.h"
 
 namespace kelvaro {
