@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "dialogs/game_search.h"
+#include "stats/game_search.h"
 
 class QListWidgetItem;
 

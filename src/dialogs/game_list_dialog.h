@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "dialogs/game_list_search.h"
+#include "stats/game_list_search.h"
 
 class QLabel;
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/game_walk.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "stats/game_lists.h"
+#include "stats/game_walk.h"
 
 namespace kelvaro {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/game_walk.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
+#include "stats/game_walk.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "dialogs/game_search.h"
+#include "stats/game_search.h"
 
 #include "records/conventions.h"
 #include "records/rounds.h"
@@ -15,15 +15,11 @@ GameSearch::Lead GameSearch::LeadingCriterion() const {
 
 GameWalk GameSearch::Walk() const {
   switch (LeadingCriterion()) {
-    case Lead::GameNumber:
-      return {GameWalk::Kind::GameNumber, {}, gameNumber};
-    case Lead::Player:
-      return {GameWalk::Kind::Field, "Player Nr", playerNumber};
-    case Lead::Date:
-      return {GameWalk::Kind::DayDate, {}, datePattern};
+    case Lead::GameNumber: return {GameWalk::Kind::GameNumber, {}, gameNumber};
+    case Lead::Player: return {GameWalk::Kind::Field, "Player Nr", playerNumber};
+    case Lead::Date: return {GameWalk::Kind::DayDate, {}, datePattern};
     case Lead::CompDay:
-    case Lead::Nothing:
-      break;
+    case Lead::Nothing: break;
   }
   return {GameWalk::Kind::Field, "CDay Nr", compDayNumber};
 }
@@ -31,8 +27,7 @@ GameWalk GameSearch::Walk() const {
 bool GameSearch::Matches(const GameRecord& game, std::string_view date) const {
   const bool roundMatches = RoundMatches(game.Round(), round);
   switch (LeadingCriterion()) {
-    case Lead::GameNumber:
-      return game.GameNumber() == gameNumber;
+    case Lead::GameNumber: return game.GameNumber() == gameNumber;
     case Lead::Player:
       return game.PlayerNumber() == playerNumber && roundMatches && TextMatches(game.CompDayNumber(), compDayNumber) &&
              DateMatches(date, datePattern);
@@ -42,8 +37,7 @@ bool GameSearch::Matches(const GameRecord& game, std::string_view date) const {
     case Lead::CompDay:
       return game.CompDayNumber() == compDayNumber && roundMatches && TextMatches(game.PlayerNumber(), playerNumber) &&
              DateMatches(date, datePattern);
-    case Lead::Nothing:
-      break;
+    case Lead::Nothing: break;
   }
   return false;
 }

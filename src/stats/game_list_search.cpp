@@ -1,4 +1,4 @@
-#include "dialogs/game_list_search.h"
+#include "stats/game_list_search.h"
 
 #include "records/conventions.h"
 #include "records/rounds.h"
@@ -13,30 +13,24 @@ GameListSearch::Lead GameListSearch::LeadingCriterion() const {
 
 GameWalk GameListSearch::Walk() const {
   switch (LeadingCriterion()) {
-    case Lead::GameNumber:
-      return {GameWalk::Kind::GameNumber, {}, gameNumber};
-    case Lead::Player:
-      return {GameWalk::Kind::Field, "Player Nr", playerNumber};
-    case Lead::Date:
-      return {GameWalk::Kind::DayDate, {}, datePattern};
-    case Lead::Everything:
-      break;
+    case Lead::GameNumber: return {GameWalk::Kind::GameNumber, {}, gameNumber};
+    case Lead::Player: return {GameWalk::Kind::Field, "Player Nr", playerNumber};
+    case Lead::Date: return {GameWalk::Kind::DayDate, {}, datePattern};
+    case Lead::Everything: break;
   }
   return {};
 }
 
 bool GameListSearch::Matches(const GameRecord& game, std::string_view date) const {
   switch (LeadingCriterion()) {
-    case Lead::GameNumber:
-      return game.GameNumber() == gameNumber;
+    case Lead::GameNumber: return game.GameNumber() == gameNumber;
     case Lead::Player:
       if (game.PlayerNumber() != playerNumber || !DateMatches(date, datePattern)) return false;
       break;
     case Lead::Date:
       if (!DateMatches(date, datePattern)) return false;
       break;
-    case Lead::Everything:
-      break;
+    case Lead::Everything: break;
   }
   std::string low = minScore, high = maxScore;
   return RoundMatches(game.Round(), round) && ScoreInRange(low, high, game.Score());

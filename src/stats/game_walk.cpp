@@ -1,4 +1,4 @@
-#include "dialogs/game_walk.h"
+#include "stats/game_walk.h"
 
 #include "records/conventions.h"
 #include "stats/day_dates.h"
