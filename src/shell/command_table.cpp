@@ -17,8 +17,8 @@
 #include "shell/command_number.h"
 #include "shell/manual_window.h"
 #include "shell/window_commands.h"
-#include "stats/player_stats_dialog.h"
-#include "stats/top20_dialog.h"
+#include "stats/qt/player_stats_dialog.h"
+#include "stats/qt/top20_dialog.h"
 #include "transfer/qt/transfer_menu_commands.h"
 #include "validation/qt/validation_command.h"
 

@@ -27,9 +27,9 @@
 #include "ranking/ranking_dialog.h"
 #include "ranking/ranking_progress_window.h"
 #include "shell/about_dialog.h"
-#include "stats/player_stats_dialog.h"
-#include "stats/player_stats_dialog_controls.h"
-#include "stats/top20_dialog.h"
+#include "stats/qt/player_stats_dialog.h"
+#include "stats/qt/player_stats_dialog_controls.h"
+#include "stats/qt/top20_dialog.h"
 
 namespace kelvaro {
 

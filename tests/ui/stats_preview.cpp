@@ -15,10 +15,10 @@
 #include "ranking/ranking_dialog_controls.h"
 #include "ranking/ranking_progress_window.h"
 #include "shell/qt_services.h"
-#include "stats/player_stats_dialog.h"
-#include "stats/player_stats_dialog_controls.h"
+#include "stats/qt/player_stats_dialog.h"
+#include "stats/qt/player_stats_dialog_controls.h"
+#include "stats/qt/top20_dialog.h"
 #include "stats/top20.h"
-#include "stats/top20_dialog.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

@@ -27,7 +27,7 @@
 #include "records/player_table.h"
 #include "records/tables.h"
 #include "shell/qt_services.h"
-#include "stats/player_stats_dialog.h"
+#include "stats/qt/player_stats_dialog.h"
 
 using namespace kelvaro;
 

@@ -1,4 +1,4 @@
-#include "stats/top20_dialog.h"
+#include "stats/qt/top20_dialog.h"
 
 #include <algorithm>
 
