@@ -38,7 +38,7 @@
 #include "dialogs/select_dialog.h"
 #include "print/print_comp_day_dialog.h"
 #include "print/print_progress_dialog.h"
-#include "ranking/ranking_progress_window.h"
+#include "ranking/qt/ranking_progress_window.h"
 #include "shell/application.h"
 #include "shell/command_number.h"
 #include "shell/main_window.h"

@@ -12,7 +12,7 @@
 #include "print/printers.h"
 #include "print/report_jobs.h"
 #include "print/settings.h"
-#include "ranking/ranking_progress_window.h"
+#include "ranking/qt/ranking_progress_window.h"
 
 namespace kelvaro {
 namespace {

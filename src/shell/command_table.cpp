@@ -11,7 +11,7 @@
 #include "print/print_commands.h"
 #include "print/report_commands.h"
 #include "publish/publish_command.h"
-#include "ranking/ranking_dialog.h"
+#include "ranking/qt/ranking_dialog.h"
 #include "shell/about_dialog.h"
 #include "shell/club_commands.h"
 #include "shell/command_number.h"

@@ -11,10 +11,10 @@
 #include "print/print_comp_day_dialog_controls.h"
 #include "print/report_commands.h"
 #include "print_fixture.h"
-#include "ui/paints.h"
-#include "ranking/ranking_progress_window.h"
+#include "ranking/qt/ranking_progress_window.h"
 #include "report_league.h"
 #include "ui/dialog_driver.h"
+#include "ui/paints.h"
 
 // These tests run with CUPS pointed at a server that does not exist
 // (CUPS_SERVER in the test's environment): no printer is reachable, so the

@@ -21,7 +21,7 @@
 #include "charts/qt/compare_window.h"
 #include "charts/qt/day_chart_window.h"
 #include "charts/qt/develop_window.h"
-#include "ranking/ranking_dialog.h"
+#include "ranking/qt/ranking_dialog.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"

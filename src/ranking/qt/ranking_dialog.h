@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "dialogs/dialog_runner.h"
-#include "ranking/rank_line_columns.h"
+#include "ranking/qt/rank_line_columns.h"
 
 namespace Ui {
 class RankingDialog;

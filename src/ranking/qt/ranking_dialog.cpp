@@ -1,9 +1,9 @@
-#include "ranking/ranking_dialog.h"
+#include "ranking/qt/ranking_dialog.h"
 
 #include <QScrollBar>
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ansi_text.h"
@@ -11,10 +11,10 @@
 #include "base/qt/control_id.h"
 #include "base/qt/services.h"
 #include "dialogs/number_lines.h"
-#include "ranking/rank_line_columns.h"
+#include "ranking/qt/rank_line_columns.h"
+#include "ranking/qt/ranking_dialog_controls.h"
+#include "ranking/qt/ranking_progress_window.h"
 #include "ranking/ranking.h"
-#include "ranking/ranking_dialog_controls.h"
-#include "ranking/ranking_progress_window.h"
 #include "records/conventions.h"
 #include "ui_ranking_dialog.h"
 
@@ -53,7 +53,8 @@ RankingDialog::RankingDialog(GameTable& games, CompDayTable& compDays, const Pla
   // By rank, then as the texts of the lines order equal ranks (their
   // totals, then their names): as texts alone rank 100 would come before 11.
   std::vector<std::pair<std::int32_t, std::string>> lines;
-  for (std::size_t i = 0; i < ranking_->RankedCount(); ++i) lines.emplace_back(ranking_->Entry(i).rank, ranking_->RankLine(i));
+  for (std::size_t i = 0; i < ranking_->RankedCount(); ++i)
+    lines.emplace_back(ranking_->Entry(i).rank, ranking_->RankLine(i));
   std::sort(lines.begin(), lines.end());
   QStringList texts;
   for (const auto& [rank, line] : lines) texts << FromAnsi(line);

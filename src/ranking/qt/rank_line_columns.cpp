@@ -1,4 +1,4 @@
-#include "ranking/rank_line_columns.h"
+#include "ranking/qt/rank_line_columns.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ranking/ranking_progress_window.h"
+#include "ranking/qt/ranking_progress_window.h"
 
 #include <QCoreApplication>
 
