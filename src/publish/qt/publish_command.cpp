@@ -1,4 +1,4 @@
-#include "publish/publish_command.h"
+#include "publish/qt/publish_command.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include "base/qt/services.h"
 #include "export/replacing_file.h"
 #include "publish/made_time.h"
-#include "publish/publish_dialog.h"
+#include "publish/qt/publish_dialog.h"
 #include "publish/website.h"
 #include "records/conventions.h"
 #include "storage/dbf_table.h"
@@ -70,11 +70,10 @@ void PublishWebsiteCommand(CommandContext& context, DialogRunner& runner) {
   try {
     const WaitCursor wait(context.services);
     PublishProgress progress(context.parent);
-    summary = PublishWebsite(LeagueTables{context.players, context.compDays, context.games},
-                             QFile::encodeName(folder).toStdString(), options,
-                             [&](std::size_t done, std::size_t total, const std::string& page) {
-                               progress.Report(done, total, page);
-                             });
+    summary = PublishWebsite(
+        LeagueTables{context.players, context.compDays, context.games}, QFile::encodeName(folder).toStdString(),
+        options,
+        [&](std::size_t done, std::size_t total, const std::string& page) { progress.Report(done, total, page); });
   } catch (const Cancelled&) {
     Tell(context, "The website was not written; the folder " + QDir::toNativeSeparators(folder) + " is as it was.",
          "Info", Services::Icon::Information);
@@ -84,10 +83,11 @@ void PublishWebsiteCommand(CommandContext& context, DialogRunner& runner) {
     return;
   }
   const QString index = QFile::decodeName(summary.index.c_str());
-  const QString text = QString("The website is in %1: %2 competition days and %3 players.\n\nOpen its start page in the browser?")
-                           .arg(QDir::toNativeSeparators(folder))
-                           .arg(summary.dayPages)
-                           .arg(summary.playerPages);
+  const QString text =
+      QString("The website is in %1: %2 competition days and %3 players.\n\nOpen its start page in the browser?")
+          .arg(QDir::toNativeSeparators(folder))
+          .arg(summary.dayPages)
+          .arg(summary.playerPages);
   if (context.services.Message(context.parent, text, "Info", Services::Icon::Question, Services::Buttons::YesNo) ==
       Services::Answer::Yes)
     context.services.OpenInBrowser(index);

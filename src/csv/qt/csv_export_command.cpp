@@ -1,4 +1,4 @@
-#include "csv/csv_export_command.h"
+#include "csv/qt/csv_export_command.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
-#include "csv/csv_export_dialog.h"
+#include "csv/qt/csv_export_dialog.h"
 #include "export/league_figures.h"
 #include "export/replacing_file.h"
 
@@ -27,7 +27,8 @@ void ExportCsvCommand(CommandContext& context, DialogRunner& runner) {
   if (runner.Run(dialog) != QDialog::Accepted) return;
   const CsvListInfo& info = InfoOf(dialog.List());
   const std::string day = dialog.DayNumber();
-  QString file = context.services.SaveFileName(context.parent, QStringLiteral("CSV files (*.csv)"), ProposedName(info, day));
+  QString file =
+      context.services.SaveFileName(context.parent, QStringLiteral("CSV files (*.csv)"), ProposedName(info, day));
   if (file.isEmpty()) return;
   if (QFileInfo(file).suffix().isEmpty()) file += ".csv";
   try {
@@ -36,11 +37,13 @@ void ExportCsvCommand(CommandContext& context, DialogRunner& runner) {
     WriteCsvList(info.list, LeagueTables{context.players, context.compDays, context.games}, day, written.Stream());
     written.Commit();
   } catch (const FileError& error) {
-    context.services.Message(context.parent, QString::fromLocal8Bit(error.what()), "Error", Services::Icon::Exclamation);
+    context.services.Message(context.parent, QString::fromLocal8Bit(error.what()), "Error",
+                             Services::Icon::Exclamation);
     return;
   }
-  context.services.Message(context.parent, QString("The list \"%1\" is in %2.").arg(info.label, QDir::toNativeSeparators(file)),
-                           "Info", Services::Icon::Information);
+  context.services.Message(context.parent,
+                           QString("The list \"%1\" is in %2.").arg(info.label, QDir::toNativeSeparators(file)), "Info",
+                           Services::Icon::Information);
 }
 
 }  // namespace kelvaro

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "publish/publish_settings.h"
+#include "publish/qt/publish_settings.h"
 
 namespace Ui {
 class PublishDialog;

@@ -1,4 +1,4 @@
-#include "publish/publish_settings.h"
+#include "publish/qt/publish_settings.h"
 
 #include <QSettings>
 

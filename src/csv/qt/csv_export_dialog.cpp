@@ -1,4 +1,4 @@
-#include "csv/csv_export_dialog.h"
+#include "csv/qt/csv_export_dialog.h"
 
 #include <algorithm>
 

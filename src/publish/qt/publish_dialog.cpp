@@ -1,4 +1,4 @@
-#include "publish/publish_dialog.h"
+#include "publish/qt/publish_dialog.h"
 
 #include <algorithm>
 
@@ -30,7 +30,8 @@ PublishSettings PublishDialog::Choices() const {
 
 void PublishDialog::accept() {
   const PublishSettings chosen = Choices();
-  if (chosen.folder.isEmpty() || chosen.title.isEmpty() || !std::all_of(chosen.title.begin(), chosen.title.end(), IsStorable)) {
+  if (chosen.folder.isEmpty() || chosen.title.isEmpty() ||
+      !std::all_of(chosen.title.begin(), chosen.title.end(), IsStorable)) {
     services_.Beep();
     (chosen.folder.isEmpty() ? ui_->folder : ui_->title)->setFocus();
     return;
