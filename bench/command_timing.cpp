@@ -34,8 +34,8 @@
 #include <vector>
 
 #include "base/data_folder.h"
-#include "dialogs/game_browser_dialog.h"
-#include "dialogs/select_dialog.h"
+#include "dialogs/qt/game_browser_dialog.h"
+#include "dialogs/qt/select_dialog.h"
 #include "print/print_comp_day_dialog.h"
 #include "print/print_progress_dialog.h"
 #include "ranking/qt/ranking_progress_window.h"

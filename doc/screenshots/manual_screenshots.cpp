@@ -22,7 +22,7 @@
 #include "base/data_folder.h"
 #include "base/qt/command_context.h"
 #include "base/qt/control_id.h"
-#include "dialogs/game_dialog_controls.h"
+#include "dialogs/qt/game_dialog_controls.h"
 #include "generator/league_generator.h"
 #include "shell/application.h"
 #include "shell/command_number.h"

@@ -1,6 +1,6 @@
 #include "print/page_format_dialog.h"
 
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/refusal_line.h"
 #include "print/page_format_field.h"
 #include "ui_page_format_dialog.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "dialogs/checked_fields.h"
+#include "dialogs/qt/checked_fields.h"
 
 namespace kelvaro {
 

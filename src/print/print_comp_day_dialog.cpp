@@ -1,8 +1,8 @@
 #include "print/print_comp_day_dialog.h"
 
 #include "base/ansi_text.h"
-#include "dialogs/checked_fields.h"
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/checked_fields.h"
+#include "dialogs/qt/refusal_line.h"
 #include "records/conventions.h"
 #include "ui_print_comp_day_dialog.h"
 

@@ -8,7 +8,7 @@
 #include "base/ansi_text.h"
 #include "base/qt/fatal_error.h"
 #include "base/qt/work_progress.h"
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 #include "print/pdf_output.h"
 #include "print/print_context.h"
 #include "print/print_job.h"

@@ -6,7 +6,7 @@
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
 #include "base/qt/work_progress.h"
-#include "dialogs/select_numbers.h"
+#include "dialogs/qt/select_numbers.h"
 #include "print/print_comp_day_dialog.h"
 #include "print/print_runner.h"
 #include "print/printers.h"

@@ -15,7 +15,7 @@
 #include <iostream>
 
 #include "base/qt/command_context.h"
-#include "dialogs/data_commands.h"
+#include "dialogs/qt/data_commands.h"
 #include "print/settings.h"
 #include "records/game_table.h"
 #include "records/tables.h"

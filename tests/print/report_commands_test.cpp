@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 #include "pdf_tools.h"
 #include "print/print_comp_day_dialog_controls.h"
 #include "print/report_commands.h"

@@ -12,7 +12,7 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 
 namespace kelvaro {
 

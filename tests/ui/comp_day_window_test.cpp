@@ -12,7 +12,7 @@
 #include "charts/qt/display_games_command.h"
 #include "day_games_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 #include "paint/colors.h"
 #include "shell/about_dialog.h"
 #include "shell/main_window.h"

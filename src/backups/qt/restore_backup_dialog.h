@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backups/backups.h"
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace Ui {
 class RestoreBackupDialog;

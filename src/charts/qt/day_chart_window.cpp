@@ -9,7 +9,7 @@
 #include "charts/chart_texts.h"
 #include "charts/qt/child_windows.h"
 #include "charts/qt/day_chart_drawing.h"
-#include "dialogs/select_numbers.h"
+#include "dialogs/qt/select_numbers.h"
 #include "paint/colors.h"
 #include "records/comp_day_table.h"
 #include "records/conventions.h"

@@ -5,7 +5,7 @@
 #include "charts/day_chart.h"
 #include "charts/qt/chart_refresh.h"
 #include "charts/qt/chart_window.h"
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace kelvaro {
 

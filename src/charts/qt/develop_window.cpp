@@ -9,7 +9,7 @@
 #include "charts/qt/child_windows.h"
 #include "charts/qt/development_drawing.h"
 #include "charts/qt/point_dialog.h"
-#include "dialogs/select_numbers.h"
+#include "dialogs/qt/select_numbers.h"
 #include "paint/colors.h"
 #include "records/player_table.h"
 

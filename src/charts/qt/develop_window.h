@@ -6,7 +6,7 @@
 #include "charts/development_data.h"
 #include "charts/qt/chart_refresh.h"
 #include "charts/qt/chart_window.h"
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace kelvaro {
 

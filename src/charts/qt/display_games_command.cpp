@@ -6,7 +6,7 @@
 #include "base/qt/command_context.h"
 #include "charts/qt/child_windows.h"
 #include "charts/qt/comp_day_window.h"
-#include "dialogs/select_numbers.h"
+#include "dialogs/qt/select_numbers.h"
 #include "records/comp_day_table.h"
 #include "storage/table_opening.h"
 

@@ -10,7 +10,7 @@
 #include "base/qt/command_context.h"
 #include "base/qt/control_id.h"
 #include "base/qt/services.h"
-#include "dialogs/number_lines.h"
+#include "dialogs/qt/number_lines.h"
 #include "ranking/qt/rank_line_columns.h"
 #include "ranking/qt/ranking_dialog_controls.h"
 #include "ranking/qt/ranking_progress_window.h"

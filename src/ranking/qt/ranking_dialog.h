@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 #include "ranking/qt/rank_line_columns.h"
 
 namespace Ui {

@@ -11,7 +11,7 @@
 #include "base/qt/control_id.h"
 #include "base/qt/fatal_error.h"
 #include "base/qt/services.h"
-#include "dialogs/number_lines.h"
+#include "dialogs/qt/number_lines.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "stats/player_stats.h"

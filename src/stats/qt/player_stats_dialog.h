@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace Ui {
 class PlayerStatsDialog;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace Ui {
 class Top20Dialog;

@@ -7,7 +7,7 @@
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
-#include "dialogs/select_numbers.h"
+#include "dialogs/qt/select_numbers.h"
 #include "transfer/transfer_commands.h"
 
 namespace kelvaro {

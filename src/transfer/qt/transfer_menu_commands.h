@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace kelvaro {
 

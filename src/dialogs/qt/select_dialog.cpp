@@ -1,8 +1,8 @@
-#include "dialogs/select_dialog.h"
+#include "dialogs/qt/select_dialog.h"
 
 #include <algorithm>
 
-#include "dialogs/number_lines.h"
+#include "dialogs/qt/number_lines.h"
 #include "ui_select_dialog.h"
 
 namespace kelvaro {

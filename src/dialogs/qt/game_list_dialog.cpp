@@ -1,4 +1,4 @@
-#include "dialogs/game_list_dialog.h"
+#include "dialogs/qt/game_list_dialog.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -8,9 +8,9 @@
 #include "base/qt/control_id.h"
 #include "base/qt/fatal_error.h"
 #include "base/qt/services.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/game_list_dialog_controls.h"
-#include "dialogs/player_search_dialog.h"
+#include "dialogs/qt/dialog_runner.h"
+#include "dialogs/qt/game_list_dialog_controls.h"
+#include "dialogs/qt/player_search_dialog.h"
 #include "records/conventions.h"
 #include "stats/top20.h"
 #include "ui_game_list_dialog.h"
@@ -50,7 +50,8 @@ GameListSearch GameListDialog::TypedSearch() const {
   search.datePattern = ToAnsi(ui_->datePattern->text());
   search.minScore = ToAnsi(ui_->minScore->text());
   search.maxScore = ToAnsi(ui_->maxScore->text());
-  search.order = ui_->byDate->isChecked() && !ui_->byScore->isChecked() ? GameItemOrder::ByDate : GameItemOrder::ByScore;
+  search.order =
+      ui_->byDate->isChecked() && !ui_->byScore->isChecked() ? GameItemOrder::ByDate : GameItemOrder::ByScore;
   return search;
 }
 
@@ -62,11 +63,12 @@ void GameListDialog::Search() {
     WaitCursor wait(context_.services);
     listed_ = ListGames(context_.games, context_.compDays, context_.players, TypedSearch());
   }
-  for (std::size_t i = 0; i < listed_.items.Count(); ++i) ui_->list->addItem(FromAnsi(BrowserLine(i, listed_.items[i])));
+  for (std::size_t i = 0; i < listed_.items.Count(); ++i)
+    ui_->list->addItem(FromAnsi(BrowserLine(i, listed_.items[i])));
   ui_->count->setText(FromAnsi(TwoDigits(static_cast<int>(listed_.items.Count()))));
-  ui_->moreNote->setText(listed_.more ? QStringLiteral("More games match: the first %1 in the file are listed.")
-                                            .arg(kGameListLimit)
-                                      : QString());
+  ui_->moreNote->setText(
+      listed_.more ? QStringLiteral("More games match: the first %1 in the file are listed.").arg(kGameListLimit)
+                   : QString());
 }
 
 // Without a selected line the frames stay empty.

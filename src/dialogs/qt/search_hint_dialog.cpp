@@ -1,4 +1,4 @@
-#include "dialogs/search_hint_dialog.h"
+#include "dialogs/qt/search_hint_dialog.h"
 
 #include <QStyle>
 

@@ -1,4 +1,4 @@
-#include "dialogs/games_changed.h"
+#include "dialogs/qt/games_changed.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,16 +1,16 @@
-#include "dialogs/game_dialog.h"
+#include "dialogs/qt/game_dialog.h"
 
 #include <QFocusEvent>
 
 #include "base/ansi_text.h"
 #include "base/qt/fatal_error.h"
 #include "base/qt/services.h"
-#include "dialogs/checked_fields.h"
-#include "dialogs/comp_day_search_dialog.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/frame_cells.h"
-#include "dialogs/player_search_dialog.h"
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/checked_fields.h"
+#include "dialogs/qt/comp_day_search_dialog.h"
+#include "dialogs/qt/dialog_runner.h"
+#include "dialogs/qt/frame_cells.h"
+#include "dialogs/qt/player_search_dialog.h"
+#include "dialogs/qt/refusal_line.h"
 #include "records/comp_day_table.h"
 #include "records/player_table.h"
 #include "records/scoring.h"
@@ -61,9 +61,12 @@ GameDialog::GameDialog(PlayerTable& players, CompDayTable& compDays, Services& s
   // long as their table fields in letters of about the average width of
   // names ("s"); the numbers' fields as wide as eight digits.
   const QString date = QStringLiteral("88.88.8888");
-  for (auto [label, sample] : {std::pair{ui_->dayDate, QString(20, 's')}, {ui_->name, QString(20, 's')},
-                               {ui_->facility, QString(30, 's')}, {ui_->firstname, QString(30, 's')},
-                               {ui_->lane, date}, {ui_->born, date}}) {
+  for (auto [label, sample] : {std::pair{ui_->dayDate, QString(20, 's')},
+                               {ui_->name, QString(20, 's')},
+                               {ui_->facility, QString(30, 's')},
+                               {ui_->firstname, QString(30, 's')},
+                               {ui_->lane, date},
+                               {ui_->born, date}}) {
     ReserveRoom(label, sample);
   }
   for (QLineEdit* number : std::initializer_list<QLineEdit*>{ui_->compDayNumber, ui_->playerNumber}) {
@@ -211,7 +214,8 @@ void GameDialog::accept() {
   }
   if (!fieldsAccepted) return;
   if (ui_->name->text().isEmpty()) {
-    ui_->refusals->Refuse(QStringLiteral("No player with number %1.").arg(ui_->playerNumber->text()), ui_->playerNumber);
+    ui_->refusals->Refuse(QStringLiteral("No player with number %1.").arg(ui_->playerNumber->text()),
+                          ui_->playerNumber);
     return;
   }
   if (const QString refused = RefusedFrames(frames); !refused.isEmpty()) {

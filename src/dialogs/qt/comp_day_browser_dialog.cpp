@@ -1,14 +1,14 @@
-#include "dialogs/comp_day_browser_dialog.h"
+#include "dialogs/qt/comp_day_browser_dialog.h"
 
 #include <algorithm>
 
 #include "base/ansi_text.h"
 #include "base/qt/fatal_error.h"
 #include "base/qt/services.h"
-#include "dialogs/button_pictures.h"
-#include "dialogs/checked_fields.h"
-#include "dialogs/delete_questions.h"
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/button_pictures.h"
+#include "dialogs/qt/checked_fields.h"
+#include "dialogs/qt/delete_questions.h"
+#include "dialogs/qt/refusal_line.h"
 #include "records/game_table.h"
 #include "storage/dbf_format.h"
 #include "ui_comp_day_browser_dialog.h"
@@ -65,13 +65,9 @@ bool CompDayBrowserDialog::MayLeave() {
   const QString question = QStringLiteral("Save the changes to %1?").arg(FromAnsi(shown_.number));
   switch (services_.Message(this, question, QStringLiteral("Kelvaro"), Services::Icon::Question,
                             Services::Buttons::YesNoCancel)) {
-    case Services::Answer::Yes:
-      return Save();
-    case Services::Answer::No:
-      ShowRecord();
-      return true;
-    default:
-      return false;
+    case Services::Answer::Yes: return Save();
+    case Services::Answer::No: ShowRecord(); return true;
+    default: return false;
   }
 }
 
@@ -105,8 +101,8 @@ bool CompDayBrowserDialog::Save() {
 void CompDayBrowserDialog::DeleteShown() {
   if (current_ < 1 || current_ > compDays_.RecordCount() || shownDeleted_) return;
   const QString question = DeleteCompDayQuestion(shown_.date, games_.GameCount("CDay Nr", shown_.number));
-  if (services_.Message(this, question, QStringLiteral("Delete"), Services::Icon::Question,
-                        Services::Buttons::YesNo) != Services::Answer::Yes) {
+  if (services_.Message(this, question, QStringLiteral("Delete"), Services::Icon::Question, Services::Buttons::YesNo) !=
+      Services::Answer::Yes) {
     return;
   }
   compDays_.DeleteCompDay(current_ - 1);

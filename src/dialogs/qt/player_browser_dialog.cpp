@@ -1,14 +1,14 @@
-#include "dialogs/player_browser_dialog.h"
+#include "dialogs/qt/player_browser_dialog.h"
 
 #include <algorithm>
 
 #include "base/ansi_text.h"
 #include "base/qt/fatal_error.h"
 #include "base/qt/services.h"
-#include "dialogs/button_pictures.h"
-#include "dialogs/delete_questions.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/player_dialog.h"
+#include "dialogs/qt/button_pictures.h"
+#include "dialogs/qt/delete_questions.h"
+#include "dialogs/qt/dialog_runner.h"
+#include "dialogs/qt/player_dialog.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "ui_player_browser_dialog.h"

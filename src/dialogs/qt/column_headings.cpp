@@ -1,11 +1,11 @@
-#include "dialogs/column_headings.h"
+#include "dialogs/qt/column_headings.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace kelvaro {
 namespace {
@@ -38,8 +38,7 @@ void ColumnHeadings::SetColumns(QListWidget* list, const QString& sampleLine, co
     labels_ << label;
   }
   list_->installEventFilter(this);
-  connect(list_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ColumnHeadings::Place,
-          Qt::UniqueConnection);
+  connect(list_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ColumnHeadings::Place, Qt::UniqueConnection);
   updateGeometry();
   Place();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "dialogs/delete_questions.h"
+#include "dialogs/qt/delete_questions.h"
 
 #include "base/ansi_text.h"
 
@@ -19,7 +19,8 @@ QString DeleteCompDayQuestion(const std::string& date, std::int32_t games) {
   const QString question = QStringLiteral("Delete the competition day?");
   if (games == 0) return QStringLiteral("No games were played on %1. %2").arg(day, question);
   if (games == 1) return QStringLiteral("1 game was played on %1. It stays, without a day. %2").arg(day, question);
-  return QStringLiteral("%1 games were played on %2. They stay, without a day. %3").arg(QString::number(games), day, question);
+  return QStringLiteral("%1 games were played on %2. They stay, without a day. %3")
+      .arg(QString::number(games), day, question);
 }
 
 }  // namespace kelvaro

@@ -1,9 +1,9 @@
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/refusal_line.h"
 
 #include <QLineEdit>
 
 #include "base/qt/services.h"
-#include "dialogs/checked_fields.h"
+#include "dialogs/qt/checked_fields.h"
 
 namespace kelvaro {
 namespace {
@@ -38,7 +38,8 @@ void RefusalLine::Watch(Services& services) {
   for (QLineEdit* edit : window()->findChildren<QLineEdit*>()) {
     connect(edit, &QLineEdit::textEdited, this, &RefusalLine::Clear);
     if (auto* field = qobject_cast<CheckedField*>(edit)) {
-      connect(field, &CheckedField::CharacterRefused, this, [this, field](const QString& reason) { Refuse(reason, field); });
+      connect(field, &CheckedField::CharacterRefused, this,
+              [this, field](const QString& reason) { Refuse(reason, field); });
     }
   }
 }

@@ -1,4 +1,4 @@
-#include "dialogs/frame_cells.h"
+#include "dialogs/qt/frame_cells.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QValidator>
 
 #include "base/ansi_text.h"
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/refusal_line.h"
 
 namespace kelvaro {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/checked_fields.h"
+#include "dialogs/qt/checked_fields.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
-#include "dialogs/select_numbers.h"
+#include "dialogs/qt/select_numbers.h"
 
 #include "base/qt/command_context.h"
-#include "dialogs/select_dialog.h"
+#include "dialogs/qt/select_dialog.h"
 #include "records/comp_day_table.h"
 #include "records/player_table.h"
 #include "storage/table_opening.h"

@@ -1,4 +1,4 @@
-#include "dialogs/round_field.h"
+#include "dialogs/qt/round_field.h"
 
 #include <QRegularExpressionValidator>
 

@@ -1,4 +1,4 @@
-#include "dialogs/comp_day_search_dialog.h"
+#include "dialogs/qt/comp_day_search_dialog.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,7 @@
 
 #include "base/ansi_text.h"
 #include "base/qt/fatal_error.h"
-#include "dialogs/number_lines.h"
+#include "dialogs/qt/number_lines.h"
 #include "records/comp_day_table.h"
 #include "storage/table_opening.h"
 #include "ui_comp_day_search_dialog.h"
@@ -38,7 +38,8 @@ void CompDaySearchDialog::Search() {
       CompDayEntry day;
       char deletedFlag = ' ';
       if (!compDays_.ReadCompDay(index, day, deletedFlag) || deletedFlag == kDbfDeletedFlag) continue;
-      if (DateMatches(day.date, pattern)) lines.emplace_back(day.number + "  " + day.date + "  " + day.facility, day.number);
+      if (DateMatches(day.date, pattern))
+        lines.emplace_back(day.number + "  " + day.date + "  " + day.facility, day.number);
     }
   }
   std::sort(lines.begin(), lines.end());

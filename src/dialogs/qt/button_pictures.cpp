@@ -1,4 +1,4 @@
-#include "dialogs/button_pictures.h"
+#include "dialogs/qt/button_pictures.h"
 
 #include <QIcon>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "dialogs/games_commands.h"
+#include "dialogs/qt/games_commands.h"
 
-#include "dialogs/game_browser_dialog.h"
-#include "dialogs/game_list_dialog.h"
+#include "dialogs/qt/game_browser_dialog.h"
+#include "dialogs/qt/game_list_dialog.h"
 
 namespace kelvaro {
 

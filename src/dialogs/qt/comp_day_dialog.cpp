@@ -1,8 +1,8 @@
-#include "dialogs/comp_day_dialog.h"
+#include "dialogs/qt/comp_day_dialog.h"
 
 #include "base/ansi_text.h"
-#include "dialogs/checked_fields.h"
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/checked_fields.h"
+#include "dialogs/qt/refusal_line.h"
 #include "ui_comp_day_dialog.h"
 
 namespace kelvaro {

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 #include <QDialog>
 

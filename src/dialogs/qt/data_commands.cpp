@@ -1,15 +1,15 @@
-#include "dialogs/data_commands.h"
+#include "dialogs/qt/data_commands.h"
 
 #include <QDialog>
 
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
-#include "dialogs/comp_day_browser_dialog.h"
-#include "dialogs/comp_day_dialog.h"
-#include "dialogs/game_dialog.h"
-#include "dialogs/games_changed.h"
-#include "dialogs/player_browser_dialog.h"
-#include "dialogs/player_dialog.h"
+#include "dialogs/qt/comp_day_browser_dialog.h"
+#include "dialogs/qt/comp_day_dialog.h"
+#include "dialogs/qt/game_dialog.h"
+#include "dialogs/qt/games_changed.h"
+#include "dialogs/qt/player_browser_dialog.h"
+#include "dialogs/qt/player_dialog.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"

@@ -1,4 +1,4 @@
-#include "dialogs/game_browser_dialog.h"
+#include "dialogs/qt/game_browser_dialog.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,14 +12,14 @@
 #include "base/qt/fatal_error.h"
 #include "base/qt/services.h"
 #include "base/qt/work_progress.h"
-#include "dialogs/button_pictures.h"
-#include "dialogs/comp_day_search_dialog.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/game_dialog.h"
-#include "dialogs/games_changed.h"
-#include "dialogs/number_lines.h"
-#include "dialogs/player_search_dialog.h"
-#include "dialogs/search_hint_dialog.h"
+#include "dialogs/qt/button_pictures.h"
+#include "dialogs/qt/comp_day_search_dialog.h"
+#include "dialogs/qt/dialog_runner.h"
+#include "dialogs/qt/game_dialog.h"
+#include "dialogs/qt/games_changed.h"
+#include "dialogs/qt/number_lines.h"
+#include "dialogs/qt/player_search_dialog.h"
+#include "dialogs/qt/search_hint_dialog.h"
 #include "records/conventions.h"
 #include "records/player_table.h"
 #include "ui_game_browser_dialog.h"
@@ -136,8 +136,7 @@ void GameBrowserDialog::Search() {
 
 // The line goes where the list's order by text puts it.
 QListWidgetItem* GameBrowserDialog::AddLine(const GameRecord& game, const std::string& date) {
-  const QString line =
-      FromAnsi(MatchingGameLine(game, date, context_.players.PlayerDisplayName(game.PlayerNumber())));
+  const QString line = FromAnsi(MatchingGameLine(game, date, context_.players.PlayerDisplayName(game.PlayerNumber())));
   int row = 0;
   while (row < ui_->list->count() && ui_->list->item(row)->text() < line) ++row;
   QListWidgetItem* item = NumberedLine(game.GameNumber(), line);

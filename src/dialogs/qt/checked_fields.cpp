@@ -1,11 +1,11 @@
-#include "dialogs/checked_fields.h"
+#include "dialogs/qt/checked_fields.h"
 
 #include <QValidator>
 #include <algorithm>
 
 #include "base/ansi_text.h"
 #include "dialogs/field_rules.h"
-#include "dialogs/refusal_line.h"
+#include "dialogs/qt/refusal_line.h"
 #include "storage/today.h"
 
 namespace kelvaro {
@@ -80,7 +80,8 @@ bool DateField::CanClose() {
 
 bool NumberField::CanClose() {
   if (text().isEmpty()) return Check(MissingText());
-  return Check(IsNonNegativeNumber(ToAnsi(text())) ? QString() : text() + QStringLiteral(" is not a number of 0 or more."));
+  return Check(IsNonNegativeNumber(ToAnsi(text())) ? QString()
+                                                   : text() + QStringLiteral(" is not a number of 0 or more."));
 }
 
 bool FieldsCanClose(std::initializer_list<CheckedField*> fields, RefusalLine& refusals) {

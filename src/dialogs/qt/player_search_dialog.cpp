@@ -1,7 +1,7 @@
-#include "dialogs/player_search_dialog.h"
+#include "dialogs/qt/player_search_dialog.h"
 
 #include "base/qt/fatal_error.h"
-#include "dialogs/number_lines.h"
+#include "dialogs/qt/number_lines.h"
 #include "records/player_table.h"
 #include "ui_player_search_dialog.h"
 
