@@ -8,8 +8,8 @@
 
 #include "dialogs/qt/select_dialog_controls.h"
 #include "pdf_tools.h"
-#include "print/print_comp_day_dialog_controls.h"
-#include "print/report_commands.h"
+#include "print/qt/print_comp_day_dialog_controls.h"
+#include "print/qt/report_commands.h"
 #include "print_fixture.h"
 #include "ranking/qt/ranking_progress_window.h"
 #include "report_league.h"

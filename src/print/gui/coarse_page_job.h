@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "print/coarse_page.h"
-#include "print/print_job.h"
+#include "print/gui/print_job.h"
 
 namespace kelvaro {
 

@@ -19,8 +19,7 @@ QPageLayout PdfPageLayout(const PageFormat& format);
 // Runs the job into a PDF file instead of a printer: the same run sequence,
 // with the device named "PDF" and the file's path as its port. False when
 // the file could not be written; nothing is printed then.
-bool WriteJobToPdf(PrintJob& job, const QString& path, const PageFormat& format,
-                   PrintProgress* progress = nullptr);
+bool WriteJobToPdf(PrintJob& job, const QString& path, const PageFormat& format, PrintProgress* progress = nullptr);
 
 // A file name for a job's PDF made from its title: letters, digits, '.'
 // and '-' are kept, every run of other characters becomes one blank, and

@@ -1,4 +1,4 @@
-#include "print/print_comp_day_dialog.h"
+#include "print/qt/print_comp_day_dialog.h"
 
 #include "base/ansi_text.h"
 #include "dialogs/qt/checked_fields.h"

@@ -1,4 +1,4 @@
-#include "print/page_format_field.h"
+#include "print/qt/page_format_field.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "print/gui/print_job.h"
 #include "print/item_document.h"
-#include "print/print_job.h"
 
 namespace kelvaro {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/qt/services.h"
-#include "print/print_context.h"
-#include "print/printer_device.h"
+#include "print/gui/print_context.h"
+#include "print/gui/printer_device.h"
 
 class QPrinterInfo;
 class QWidget;

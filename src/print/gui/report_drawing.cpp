@@ -1,8 +1,8 @@
-#include "print/report_drawing.h"
+#include "print/gui/report_drawing.h"
 
 #include "paint/device_context.h"
 #include "print/coarse_page.h"
-#include "print/item_drawing.h"
+#include "print/gui/item_drawing.h"
 #include "print/line_pages.h"
 
 namespace kelvaro {
@@ -24,9 +24,7 @@ void DrawMark(DeviceContext& dc, const CoarseMark& mark) {
       dc.MoveTo(mark.x, mark.y);
       dc.LineTo(mark.x2, mark.y2);
       break;
-    case CoarseMark::Kind::Frame:
-      dc.Rectangle(mark.x, mark.y, mark.x2, mark.y2);
-      break;
+    case CoarseMark::Kind::Frame: dc.Rectangle(mark.x, mark.y, mark.x2, mark.y2); break;
     case CoarseMark::Kind::Fill:
       dc.FillRect(mark.x, mark.y, mark.x2, mark.y2, MakeBrush(ColorOf(mark.color), BrushStyle::Solid));
       break;

@@ -1,4 +1,4 @@
-#include "print/print_preview.h"
+#include "print/qt/print_preview.h"
 
 #include <QDir>
 #include <QPrintEngine>
@@ -9,9 +9,9 @@
 #include "base/qt/fatal_error.h"
 #include "base/qt/work_progress.h"
 #include "dialogs/qt/dialog_runner.h"
-#include "print/pdf_output.h"
-#include "print/print_context.h"
-#include "print/print_job.h"
+#include "print/gui/pdf_output.h"
+#include "print/gui/print_context.h"
+#include "print/gui/print_job.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "print/item_drawing.h"
+#include "print/gui/item_drawing.h"
 
 #include "paint/device_context.h"
 #include "print/item_document.h"

@@ -1,10 +1,10 @@
-#include "print/pdf_output.h"
+#include "print/gui/pdf_output.h"
 
 #include <QPdfWriter>
 
 #include "base/ansi_text.h"
-#include "print/print_context.h"
-#include "print/print_job.h"
+#include "print/gui/print_context.h"
+#include "print/gui/print_job.h"
 #include "records/conventions.h"
 
 namespace kelvaro {
@@ -12,11 +12,10 @@ namespace kelvaro {
 QPageLayout PdfPageLayout(const PageFormat& format) {
   const PageFormat sheet = format.width > 0 && format.length > 0 ? format : PageFormat{};
   const bool landscape = sheet.width > sheet.length;
-  const QSizeF portrait = landscape ? QSizeF(sheet.length / 10.0, sheet.width / 10.0)
-                                    : QSizeF(sheet.width / 10.0, sheet.length / 10.0);
+  const QSizeF portrait =
+      landscape ? QSizeF(sheet.length / 10.0, sheet.width / 10.0) : QSizeF(sheet.width / 10.0, sheet.length / 10.0);
   return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
-                     QPageLayout::Millimeter);
+                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
 }
 
 bool WriteJobToPdf(PrintJob& job, const QString& path, const PageFormat& format, PrintProgress* progress) {

@@ -1,4 +1,4 @@
-#include "print/print_context.h"
+#include "print/gui/print_context.h"
 
 #include <QPagedPaintDevice>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "print/print_job.h"
+#include "print/gui/print_job.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "print/gui/print_context.h"
+#include "print/gui/print_progress.h"
 #include "print/page_range.h"
-#include "print/print_context.h"
-#include "print/print_progress.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
-#include "print/print_progress.h"
+#include "print/gui/print_progress.h"
 
-#include "print/print_context.h"
+#include "print/gui/print_context.h"
 
 namespace kelvaro {
 namespace {

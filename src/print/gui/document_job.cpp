@@ -1,9 +1,9 @@
-#include "print/document_job.h"
+#include "print/gui/document_job.h"
 
 #include <utility>
 
-#include "print/item_drawing.h"
-#include "print/print_context.h"
+#include "print/gui/item_drawing.h"
+#include "print/gui/print_context.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "print/print_runner.h"
+#include "print/qt/print_runner.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -6,12 +6,12 @@
 
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
-#include "print/pdf_output.h"
-#include "print/print_job.h"
-#include "print/print_preview.h"
-#include "print/print_progress_dialog.h"
-#include "print/printer_output.h"
-#include "print/printers.h"
+#include "print/gui/pdf_output.h"
+#include "print/gui/print_job.h"
+#include "print/qt/print_preview.h"
+#include "print/qt/print_progress_dialog.h"
+#include "print/qt/printer_output.h"
+#include "print/qt/printers.h"
 #include "print/settings.h"
 
 namespace kelvaro {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/printer_device.h"
+#include "print/gui/printer_device.h"
 
 namespace kelvaro {
 

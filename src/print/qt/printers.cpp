@@ -1,4 +1,4 @@
-#include "print/printers.h"
+#include "print/qt/printers.h"
 
 #include <QPrinterInfo>
 

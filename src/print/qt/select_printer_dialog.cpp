@@ -1,4 +1,4 @@
-#include "print/select_printer_dialog.h"
+#include "print/qt/select_printer_dialog.h"
 
 #include "ui_select_printer_dialog.h"
 

@@ -1,10 +1,10 @@
-#include "print/print_commands.h"
+#include "print/qt/print_commands.h"
 
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
-#include "print/page_format_dialog.h"
-#include "print/printers.h"
-#include "print/select_printer_dialog.h"
+#include "print/qt/page_format_dialog.h"
+#include "print/qt/printers.h"
+#include "print/qt/select_printer_dialog.h"
 #include "print/settings.h"
 
 namespace kelvaro {

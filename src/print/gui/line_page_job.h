@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "print/gui/print_job.h"
 #include "print/line_pages.h"
-#include "print/print_job.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "print/report_jobs.h"
+#include "print/gui/report_jobs.h"
 
 #include "print/day_report.h"
 #include "print/day_report_pages.h"
@@ -12,8 +12,8 @@ std::unique_ptr<CoarsePageJob> CompDayJob(ReportTables tables, std::string_view 
                                           const CompDayOptions& options, int from, int to) {
   const CompDayPrint print =
       BuildCompDayPrint(tables.games, tables.compDays, dayNumber, format, options.statisticsAlways);
-  return std::make_unique<CoarsePageJob>(CompDayPrintTitle(print),
-                                         ComposeCompDayPages(print, tables.players, format, options.hatching), from, to);
+  return std::make_unique<CoarsePageJob>(
+      CompDayPrintTitle(print), ComposeCompDayPages(print, tables.players, format, options.hatching), from, to);
 }
 
 std::unique_ptr<DocumentJob> DayReportJob(ReportTables tables, std::string_view dayNumber, const PageFormat& format,

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "print/coarse_page_job.h"
 #include "print/comp_day_print.h"
-#include "print/document_job.h"
-#include "print/line_page_job.h"
+#include "print/gui/coarse_page_job.h"
+#include "print/gui/document_job.h"
+#include "print/gui/line_page_job.h"
 #include "ranking/ranking.h"
 #include "records/walk_progress.h"
 

@@ -1,9 +1,9 @@
-#include "print/printer_output.h"
+#include "print/qt/printer_output.h"
 
 #include <QPrinterInfo>
 
 #include "base/ansi_text.h"
-#include "print/printers.h"
+#include "print/qt/printers.h"
 #include "records/conventions.h"
 
 namespace kelvaro {
@@ -14,8 +14,7 @@ OpenedPrinter::OpenedPrinter(const QPrinterInfo& installed, const PrinterDevice&
   UseQueuePrintableArea(printer_);
   printer_.setDocName(FromAnsi(title));
   printer_.setCreator(kProductText);
-  context_.emplace(printer_, FromAnsi(title),
-                   PrintDestination{FromAnsi(device.deviceName), FromAnsi(device.port)});
+  context_.emplace(printer_, FromAnsi(title), PrintDestination{FromAnsi(device.deviceName), FromAnsi(device.port)});
 }
 
 void UseQueuePrintableArea(QPrinter& printer) {

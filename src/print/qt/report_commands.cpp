@@ -1,4 +1,4 @@
-#include "print/report_commands.h"
+#include "print/qt/report_commands.h"
 
 #include <memory>
 
@@ -7,17 +7,19 @@
 #include "base/qt/services.h"
 #include "base/qt/work_progress.h"
 #include "dialogs/qt/select_numbers.h"
-#include "print/print_comp_day_dialog.h"
-#include "print/print_runner.h"
-#include "print/printers.h"
-#include "print/report_jobs.h"
+#include "print/gui/report_jobs.h"
+#include "print/qt/print_comp_day_dialog.h"
+#include "print/qt/print_runner.h"
+#include "print/qt/printers.h"
 #include "print/settings.h"
 #include "ranking/qt/ranking_progress_window.h"
 
 namespace kelvaro {
 namespace {
 
-ReportTables TablesOf(CommandContext& context) { return ReportTables{context.players, context.compDays, context.games}; }
+ReportTables TablesOf(CommandContext& context) {
+  return ReportTables{context.players, context.compDays, context.games};
+}
 
 // Builds the job with the wait cursor showing and, when that takes a
 // while, the progress window saying what it does; the window beneath is

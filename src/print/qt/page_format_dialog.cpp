@@ -1,7 +1,7 @@
-#include "print/page_format_dialog.h"
+#include "print/qt/page_format_dialog.h"
 
 #include "dialogs/qt/refusal_line.h"
-#include "print/page_format_field.h"
+#include "print/qt/page_format_field.h"
 #include "ui_page_format_dialog.h"
 
 namespace kelvaro {

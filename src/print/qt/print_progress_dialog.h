@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <memory>
 
-#include "print/print_progress.h"
+#include "print/gui/print_progress.h"
 
 namespace Ui {
 class PrintProgressDialog;

@@ -1,4 +1,4 @@
-#include "print/print_progress_dialog.h"
+#include "print/qt/print_progress_dialog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

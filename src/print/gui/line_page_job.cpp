@@ -1,9 +1,9 @@
-#include "print/line_page_job.h"
+#include "print/gui/line_page_job.h"
 
 #include <utility>
 
-#include "print/print_context.h"
-#include "print/report_drawing.h"
+#include "print/gui/print_context.h"
+#include "print/gui/report_drawing.h"
 
 namespace kelvaro {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <string>
 
-#include "print/printer_device.h"
+#include "print/gui/printer_device.h"
 
 namespace kelvaro {
 
