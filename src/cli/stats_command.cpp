@@ -8,8 +8,8 @@
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "records/tables.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
-#include "stats/qt/player_stats_dialog_controls.h"
 
 namespace kelvaro {
 namespace {

@@ -9,8 +9,8 @@
 #include "ranking/ranking.h"
 #include "records/conventions.h"
 #include "records/rounds.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
-#include "stats/qt/player_stats_dialog_controls.h"
 
 namespace kelvaro {
 namespace {

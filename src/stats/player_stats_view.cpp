@@ -1,7 +1,7 @@
 #include "stats/player_stats_view.h"
 
 #include "records/conventions.h"
-#include "stats/qt/player_stats_dialog_controls.h"
+#include "stats/player_stats_dialog_controls.h"
 
 namespace kelvaro {
 namespace {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "game_fixture.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
-#include "stats/qt/player_stats_dialog_controls.h"
 
 namespace kelvaro {
 namespace {

@@ -27,8 +27,8 @@
 #include "ranking/qt/ranking_dialog.h"
 #include "ranking/qt/ranking_progress_window.h"
 #include "shell/about_dialog.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/qt/player_stats_dialog.h"
-#include "stats/qt/player_stats_dialog_controls.h"
 #include "stats/qt/top20_dialog.h"
 
 namespace kelvaro {

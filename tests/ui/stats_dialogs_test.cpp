@@ -7,9 +7,9 @@
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
 #include "stats/player_stats.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
 #include "stats/qt/player_stats_dialog.h"
-#include "stats/qt/player_stats_dialog_controls.h"
 #include "stats/qt/top20_dialog.h"
 #include "stats/qt/top20_dialog_controls.h"
 

@@ -15,8 +15,8 @@
 #include "ranking/qt/ranking_dialog_controls.h"
 #include "ranking/qt/ranking_progress_window.h"
 #include "shell/qt_services.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/qt/player_stats_dialog.h"
-#include "stats/qt/player_stats_dialog_controls.h"
 #include "stats/qt/top20_dialog.h"
 #include "stats/top20.h"
 

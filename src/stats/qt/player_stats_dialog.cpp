@@ -15,8 +15,8 @@
 #include "records/game_table.h"
 #include "records/player_table.h"
 #include "stats/player_stats.h"
+#include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
-#include "stats/qt/player_stats_dialog_controls.h"
 #include "ui_player_stats_dialog.h"
 
 namespace kelvaro {
