@@ -7,7 +7,7 @@ DIR        ?= $(HOME)/Kelvaro
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run demo test deps configure build test-main test-sanitized bench bench-cli clean
+.PHONY: run demo test deps configure build check-format test-main test-sanitized bench bench-cli clean
 
 deps:
 	@scripts/install-deps
@@ -23,7 +23,7 @@ build: configure
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target kelvaro
 	@mkdir -p "$(DIR)"
-	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
+	@cd "$(DIR)" && "$(CURDIR)/$(BUILD)/src/shell/kelvaro"
 
 # Writes a small generated league (a dozen players, a season of competition
 # days up to today) into DEMO and starts the program there, so that every
@@ -38,9 +38,14 @@ demo: configure
 	@mkdir -p "$(DEMO)" && touch "$(DEMO)/$(DEMO_MARK)"
 	@$(BUILD)/bench/generator/kelvaro-generate "$(DEMO)" --players 12 --games 400 --rounds 3 \
 	  --reference-date $$(date +%Y%m%d) --overwrite
-	@cd "$(DEMO)" && "$(CURDIR)/$(BUILD)/src/app/kelvaro"
+	@cd "$(DEMO)" && "$(CURDIR)/$(BUILD)/src/shell/kelvaro"
 
-test: test-main test-sanitized
+test: check-format test-main test-sanitized
+
+# The C++ lines this branch changed (or the last commit did), held to
+# .clang-format; see scripts/check-format.
+check-format: deps
+	@scripts/check-format
 
 test-main: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -6,12 +6,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/tables.h"
-#include "app/transfer_commands.h"
 #include "generator/league_generator.h"
 #include "records/conventions.h"
 #include "records/game_table.h"
+#include "records/tables.h"
 #include "storage/dbf_table.h"
+#include "transfer/transfer_commands.h"
 
 namespace kelvaro {
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/backups.h"
-#include "app/tables.h"
-#include "app/transfer_commands.h"
-#include "app/validation.h"
+#include "backups/backups.h"
 #include "bench_data.h"
+#include "records/tables.h"
+#include "transfer/transfer_commands.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 namespace {

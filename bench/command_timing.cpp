@@ -33,16 +33,16 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/command_number.h"
-#include "app/data_folder.h"
-#include "app/main_window.h"
-#include "app/qt_services.h"
-#include "dialogs/game_browser_dialog.h"
-#include "dialogs/select_dialog.h"
-#include "print/print_comp_day_dialog.h"
-#include "print/print_progress_dialog.h"
-#include "ranking/ranking_progress_window.h"
+#include "base/data_folder.h"
+#include "dialogs/qt/game_browser_dialog.h"
+#include "dialogs/qt/select_dialog.h"
+#include "print/qt/print_comp_day_dialog.h"
+#include "print/qt/print_progress_dialog.h"
+#include "ranking/qt/ranking_progress_window.h"
+#include "shell/application.h"
+#include "shell/command_number.h"
+#include "shell/main_window.h"
+#include "shell/qt_services.h"
 
 using namespace kelvaro;
 

@@ -8,10 +8,10 @@
 
 #include <filesystem>
 
-#include "app/validation.h"
 #include "bench_data.h"
 #include "records/player_table.h"
 #include "scans.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 namespace {

@@ -10,11 +10,11 @@
 #include <limits>
 #include <vector>
 
-#include "app/validation.h"
 #include "bench_data.h"
 #include "ranking/ranking.h"
 #include "stats/player_stats.h"
 #include "stats/top20.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 namespace {

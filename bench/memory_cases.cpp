@@ -10,13 +10,13 @@
 #include <optional>
 #include <sstream>
 
-#include "app/tables.h"
-#include "app/transfer_commands.h"
-#include "app/validation.h"
 #include "ranking/ranking.h"
+#include "records/tables.h"
 #include "scans.h"
 #include "stats/player_stats.h"
 #include "stats/top20.h"
+#include "transfer/transfer_commands.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 namespace {

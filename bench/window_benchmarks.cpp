@@ -10,8 +10,8 @@
 #include "charts/day_chart.h"
 #include "charts/development_data.h"
 #include "charts/player_comparison.h"
-#include "dialogs/game_search.h"
 #include "stats/day_games.h"
+#include "stats/game_search.h"
 
 namespace kelvaro {
 namespace {

@@ -13,9 +13,9 @@
 #include <span>
 #include <vector>
 
-#include "app/transfer_commands.h"
-#include "app/transfer_file.h"
 #include "readable_table.h"
+#include "transfer/transfer_commands.h"
+#include "transfer/transfer_file.h"
 
 namespace {
 

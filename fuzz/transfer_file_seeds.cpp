@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "app/transfer_file.h"
 #include "records/slot_text.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro {
 namespace {

@@ -19,16 +19,16 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/application.h"
-#include "app/command_context.h"
-#include "app/command_number.h"
-#include "app/control_id.h"
-#include "app/data_folder.h"
-#include "app/main_window.h"
-#include "app/manual_window.h"
-#include "app/qt_services.h"
-#include "dialogs/game_dialog_controls.h"
+#include "base/data_folder.h"
+#include "base/qt/command_context.h"
+#include "base/qt/control_id.h"
+#include "dialogs/qt/game_dialog_controls.h"
 #include "generator/league_generator.h"
+#include "shell/application.h"
+#include "shell/command_number.h"
+#include "shell/main_window.h"
+#include "shell/manual_window.h"
+#include "shell/qt_services.h"
 
 using namespace kelvaro;
 

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "app/backups.h"
+#include "backups/backups.h"
 #include "cli/cli_context.h"
 #include "cli/terminal_text.h"
 

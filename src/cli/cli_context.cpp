@@ -5,9 +5,9 @@
 #include <iostream>
 #include <vector>
 
-#include "app/data_folder.h"
-#include "app/tables.h"
+#include "base/data_folder.h"
 #include "cli/terminal_text.h"
+#include "records/tables.h"
 #include "storage/dbf_table.h"
 #include "storage/file_path.h"
 #include "storage/folder_journal.h"

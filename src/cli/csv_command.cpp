@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "app/tables.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "csv/csv_lists.h"
 #include "export/replacing_file.h"
+#include "records/tables.h"
 
 namespace kelvaro {
 namespace {

@@ -3,13 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "app/tables.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "export/game_fields.h"
 #include "records/player_table.h"
 #include "records/rounds.h"
 #include "records/scoring.h"
+#include "records/tables.h"
 #include "stats/day_games.h"
 
 namespace kelvaro {

@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/tables.h"
 #include "cli/cli_context.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/tables.h"
 #include "storage/file_path.h"
 #include "storage/table_opening.h"
 

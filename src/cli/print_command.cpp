@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
-#include "app/tables.h"
-#include "app/decimal_point.h"
+#include "base/decimal_point.h"
+#include "base/settings_file.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
-#include "print/pdf_output.h"
-#include "print/print_context.h"
-#include "print/report_jobs.h"
+#include "print/gui/pdf_output.h"
+#include "print/gui/print_context.h"
+#include "print/gui/report_jobs.h"
 #include "records/conventions.h"
+#include "records/tables.h"
 
 namespace kelvaro {
 namespace {

@@ -3,12 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "app/tables.h"
 #include "cli/cli_context.h"
 #include "cli/terminal_text.h"
 #include "publish/made_time.h"
 #include "publish/website.h"
 #include "records/conventions.h"
+#include "records/tables.h"
 
 namespace kelvaro {
 namespace {

@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "app/tables.h"
 #include "cli/cli_context.h"
 #include "cli/terminal_text.h"
 #include "ranking/ranking.h"
+#include "records/tables.h"
 
 namespace kelvaro {
 namespace {

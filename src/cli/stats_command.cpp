@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "app/tables.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/tables.h"
 #include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
 

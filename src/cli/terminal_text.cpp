@@ -1,6 +1,6 @@
 #include "cli/terminal_text.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 

@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/tables.h"
 #include "cli/cli_context.h"
+#include "records/tables.h"
 #include "stats/top20.h"
 
 namespace kelvaro {

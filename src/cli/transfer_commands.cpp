@@ -5,12 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/tables.h"
-#include "app/transfer_commands.h"
-#include "app/transfer_file.h"
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "cli/terminal_text.h"
+#include "records/tables.h"
+#include "transfer/transfer_commands.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro {
 namespace {

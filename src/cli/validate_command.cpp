@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/backups.h"
-#include "app/tables.h"
-#include "app/validation.h"
+#include "backups/backups.h"
 #include "cli/cli_context.h"
 #include "records/game_table.h"
+#include "records/tables.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 

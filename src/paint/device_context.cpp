@@ -8,7 +8,7 @@
 #include <numbers>
 #include <utility>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 namespace {

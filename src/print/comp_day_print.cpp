@@ -1,8 +1,8 @@
 #include "print/comp_day_print.h"
 
-#include "app/settings.h"
 #include "print/page_line.h"
 #include "print/score_sheet.h"
+#include "print/settings.h"
 #include "records/conventions.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 // The numbers of the controls of dialog 1011 "Player Statistics", as
 // player_stats_dialog.ui gives them in the property "controlId". Ok, Cancel
 // and the buttons that several dialogs share have theirs in
-// app/control_id.h. Plain C++: the rows of the statistics that the command
+// base/qt/control_id.h. Plain C++: the rows of the statistics that the command
 // line and the website show carry these numbers too.
 namespace kelvaro::player_stats_dialog {
 

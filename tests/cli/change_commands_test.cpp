@@ -1,9 +1,9 @@
 // The commands that write: validate, export and import.
 #include <gtest/gtest.h>
 
-#include "app/transfer_file.h"
-#include "records/slot_text.h"
 #include "cli_league.h"
+#include "records/slot_text.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro::testing {
 namespace {

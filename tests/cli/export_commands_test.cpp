@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "cli_league.h"
 
 namespace kelvaro::testing {

@@ -15,10 +15,10 @@
 #include <random>
 #include <thread>
 
-#include "app/backups.h"
-#include "app/data_folder.h"
-#include "app/transfer_file.h"
+#include "backups/backups.h"
+#include "base/data_folder.h"
 #include "cli_league.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "cli_league.h"
 
 namespace kelvaro::testing {

@@ -12,10 +12,10 @@
 #include <iostream>
 #include <optional>
 
-#include "app/validation.h"
 #include "file_faults.h"
 #include "import_fixture.h"
 #include "storage/file_io.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 namespace {

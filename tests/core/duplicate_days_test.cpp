@@ -5,8 +5,8 @@
 #include <cstring>
 #include <functional>
 
-#include "app/duplicate_days.h"
 #include "test_league.h"
+#include "transfer/duplicate_days.h"
 
 namespace kelvaro {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/game_list_search.h"
-#include "dialogs/game_search.h"
-#include "dialogs/game_walk.h"
 #include "game_fixture.h"
+#include "stats/game_list_search.h"
+#include "stats/game_search.h"
+#include "stats/game_walk.h"
 #include "temp_dir.h"
 
 namespace kelvaro {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/backups.h"
-#include "app/tables.h"
-#include "app/transfer_commands.h"
+#include "backups/backups.h"
 #include "generator/league_generator.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "records/tables.h"
 #include "storage/folder_journal.h"
 #include "temp_dir.h"
+#include "transfer/transfer_commands.h"
 
 namespace kelvaro::testing {
 

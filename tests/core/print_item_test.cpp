@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "print/item_document.h"
 #include "print/page_format.h"
+#include "print/settings.h"
 
 namespace kelvaro {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/transfer_commands.h"
 #include "records/slot_text.h"
 #include "test_league.h"
+#include "transfer/transfer_commands.h"
 
 namespace kelvaro {
 namespace {

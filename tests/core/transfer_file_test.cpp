@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/transfer_file.h"
+#include "game_fixture.h"
 #include "records/scoring.h"
 #include "records/slot_text.h"
 #include "temp_dir.h"
-#include "game_fixture.h"
+#include "transfer/transfer_file.h"
 
 namespace kelvaro {
 namespace {

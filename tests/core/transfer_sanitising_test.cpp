@@ -1,11 +1,11 @@
-#include "app/transfer_sanitising.h"
+#include "transfer/transfer_sanitising.h"
 
 #include <gtest/gtest.h>
 
-#include "app/transfer_commands.h"
 #include "records/slot_text.h"
 #include "storage/table_opening.h"
 #include "test_league.h"
+#include "transfer/transfer_commands.h"
 
 namespace kelvaro {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/validation.h"
 #include "game_fixture.h"
 #include "temp_dir.h"
+#include "validation/validation.h"
 
 namespace kelvaro {
 namespace {

@@ -14,16 +14,16 @@
 #include <QtTest>
 #include <iostream>
 
-#include "app/command_context.h"
-#include "app/settings.h"
-#include "app/tables.h"
-#include "app/transfer_menu_commands.h"
-#include "app/validation_command.h"
-#include "dialogs/data_commands.h"
+#include "base/qt/command_context.h"
+#include "dialogs/qt/data_commands.h"
+#include "print/settings.h"
 #include "records/game_table.h"
+#include "records/tables.h"
+#include "transfer/qt/transfer_menu_commands.h"
 #include "ui/dialog_driver.h"
 #include "ui/fake_services.h"
 #include "ui/scripted_runner.h"
+#include "validation/qt/validation_command.h"
 
 namespace kelvaro::testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "paint/canvas.h"
 #include "paint/device_context.h"
+#include "print/gui/item_drawing.h"
 #include "print/item_document.h"
-#include "print/item_drawing.h"
 
 namespace kelvaro {
 

@@ -3,11 +3,11 @@
 
 #include "paint/device_context.h"
 #include "pdf_tools.h"
-#include "print/document_job.h"
-#include "print/item_drawing.h"
-#include "print/pdf_output.h"
-#include "print/print_context.h"
-#include "print/print_progress.h"
+#include "print/gui/document_job.h"
+#include "print/gui/item_drawing.h"
+#include "print/gui/pdf_output.h"
+#include "print/gui/print_context.h"
+#include "print/gui/print_progress.h"
 #include "scripted_job.h"
 #include "test_page.h"
 

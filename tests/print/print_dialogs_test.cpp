@@ -1,11 +1,11 @@
 #include <QGroupBox>
 #include <QtTest>
 
-#include "print/page_format_dialog.h"
-#include "print/page_format_dialog_controls.h"
-#include "print/print_commands.h"
-#include "print/select_printer_dialog.h"
-#include "print/select_printer_dialog_controls.h"
+#include "print/qt/page_format_dialog.h"
+#include "print/qt/page_format_dialog_controls.h"
+#include "print/qt/print_commands.h"
+#include "print/qt/select_printer_dialog.h"
+#include "print/qt/select_printer_dialog_controls.h"
 #include "ui/command_fixture.h"
 #include "ui/dialog_driver.h"
 

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/control_id.h"
+#include "base/qt/control_id.h"
 #include "pdf_tools.h"
 #include "preview_driver.h"
-#include "print/document_job.h"
-#include "print/print_context.h"
-#include "print/print_progress_dialog_controls.h"
-#include "print/print_runner.h"
-#include "print/printers.h"
+#include "print/gui/document_job.h"
+#include "print/gui/print_context.h"
+#include "print/qt/print_progress_dialog_controls.h"
+#include "print/qt/print_runner.h"
+#include "print/qt/printers.h"
 #include "print_fixture.h"
 #include "scripted_job.h"
 #include "test_page.h"

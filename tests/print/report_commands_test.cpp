@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 #include "pdf_tools.h"
-#include "print/print_comp_day_dialog_controls.h"
-#include "print/report_commands.h"
+#include "print/qt/print_comp_day_dialog_controls.h"
+#include "print/qt/report_commands.h"
 #include "print_fixture.h"
-#include "ui/paints.h"
-#include "ranking/ranking_progress_window.h"
+#include "ranking/qt/ranking_progress_window.h"
 #include "report_league.h"
 #include "ui/dialog_driver.h"
+#include "ui/paints.h"
 
 // These tests run with CUPS pointed at a server that does not exist
 // (CUPS_SERVER in the test's environment): no printer is reachable, so the

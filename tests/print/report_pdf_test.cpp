@@ -4,10 +4,10 @@
 
 #include "core/temp_dir.h"
 #include "pdf_tools.h"
-#include "print/pdf_output.h"
-#include "print/report_jobs.h"
-#include "storage/table_opening.h"
+#include "print/gui/pdf_output.h"
+#include "print/gui/report_jobs.h"
 #include "report_league.h"
+#include "storage/table_opening.h"
 
 // The five reports written as PDF files without any window, as kelvaro-cli
 // writes them: their text as pdftotext reads it, their page counts, and

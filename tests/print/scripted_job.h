@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "print/print_job.h"
+#include "print/gui/print_job.h"
 
 namespace kelvaro::testing {
 

@@ -5,11 +5,11 @@
 
 #include <QAccessible>
 
-#include "charts/compare_window.h"
-#include "charts/day_chart_window.h"
-#include "charts/develop_window.h"
+#include "charts/qt/comp_day_window.h"
+#include "charts/qt/compare_window.h"
+#include "charts/qt/day_chart_window.h"
+#include "charts/qt/develop_window.h"
 #include "day_games_fixture.h"
-#include "stats/comp_day_window.h"
 
 namespace kelvaro {
 

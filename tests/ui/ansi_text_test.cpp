@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace kelvaro {
 

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <optional>
 
-#include "app/application.h"
-#include "app/command_number.h"
-#include "app/data_folder.h"
-#include "app/exit_code.h"
-#include "app/fatal_error.h"
-#include "app/main_window.h"
+#include "base/data_folder.h"
+#include "base/qt/fatal_error.h"
 #include "core/file_faults.h"
 #include "fake_services.h"
+#include "shell/application.h"
+#include "shell/command_number.h"
+#include "shell/exit_code.h"
+#include "shell/main_window.h"
 #include "storage/dbf_table.h"
 #include "work_dir.h"
 

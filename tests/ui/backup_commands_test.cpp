@@ -7,12 +7,12 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/backups.h"
-#include "app/data_folder.h"
-#include "app/main_window.h"
-#include "app/restore_backup_dialog.h"
+#include "backups/backups.h"
+#include "backups/qt/restore_backup_dialog.h"
+#include "base/data_folder.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
+#include "shell/main_window.h"
 #include "storage/folder_journal.h"
 #include "work_dir.h"
 

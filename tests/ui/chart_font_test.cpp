@@ -3,9 +3,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "app/chart_font.h"
-#include "paint/font.h"
 #include "fake_services.h"
+#include "paint/font.h"
+#include "shell/chart_font.h"
 #include "work_dir.h"
 
 namespace kelvaro {

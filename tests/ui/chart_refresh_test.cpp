@@ -5,14 +5,14 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-#include "app/refresh_notice.h"
-#include "charts/compare_window.h"
-#include "charts/day_chart_window.h"
-#include "charts/develop_window.h"
+#include "base/qt/refresh_notice.h"
+#include "charts/qt/compare_window.h"
+#include "charts/qt/day_chart_window.h"
+#include "charts/qt/develop_window.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 
 namespace kelvaro {
 

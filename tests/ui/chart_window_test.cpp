@@ -5,18 +5,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/command_context.h"
-#include "charts/chart_window.h"
-#include "charts/child_windows.h"
-#include "charts/image_file.h"
+#include "base/qt/command_context.h"
+#include "charts/qt/chart_window.h"
+#include "charts/qt/child_windows.h"
+#include "charts/qt/image_file.h"
 #include "fake_services.h"
 #include "paint/chart_primitives.h"
 #include "paint/colors.h"
 #include "paint/device_context.h"
+#include "print/settings.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
-#include "app/settings.h"
 #include "work_dir.h"
 
 namespace kelvaro {

@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "core/temp_dir.h"
-#include "dialogs/checked_fields.h"
-#include "dialogs/refusal_line.h"
 #include "dialog_driver.h"
+#include "dialogs/qt/checked_fields.h"
+#include "dialogs/qt/refusal_line.h"
 #include "fake_services.h"
 
 namespace kelvaro {

@@ -7,15 +7,15 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-#include "app/club_folder.h"
-#include "app/command_line.h"
-#include "app/command_number.h"
-#include "app/data_folder.h"
-#include "app/main_window.h"
-#include "app/recent_clubs.h"
+#include "base/data_folder.h"
 #include "fake_services.h"
 #include "main_window_fixture.h"
 #include "records/comp_day_table.h"
+#include "shell/club_folder.h"
+#include "shell/command_line.h"
+#include "shell/command_number.h"
+#include "shell/main_window.h"
+#include "shell/recent_clubs.h"
 #include "work_dir.h"
 
 namespace kelvaro {

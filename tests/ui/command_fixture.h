@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/command_context.h"
-#include "app/settings.h"
+#include "base/qt/command_context.h"
 #include "core/temp_dir.h"
 #include "fake_services.h"
+#include "print/settings.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"

@@ -4,11 +4,11 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/comp_day_browser_dialog.h"
-#include "dialogs/comp_day_browser_dialog_controls.h"
-#include "dialogs/comp_day_dialog.h"
-#include "dialogs/comp_day_dialog_controls.h"
-#include "dialogs/data_commands.h"
+#include "dialogs/qt/comp_day_browser_dialog.h"
+#include "dialogs/qt/comp_day_browser_dialog_controls.h"
+#include "dialogs/qt/comp_day_dialog.h"
+#include "dialogs/qt/comp_day_dialog_controls.h"
+#include "dialogs/qt/data_commands.h"
 
 namespace kelvaro {
 

@@ -6,16 +6,16 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-#include "app/about_dialog.h"
-#include "app/data_folder.h"
-#include "app/main_window.h"
-#include "app/svg_image.h"
+#include "base/data_folder.h"
+#include "base/qt/svg_image.h"
+#include "charts/qt/comp_day_window.h"
+#include "charts/qt/display_games_command.h"
 #include "day_games_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 #include "paint/colors.h"
-#include "stats/comp_day_window.h"
-#include "stats/display_games_command.h"
+#include "shell/about_dialog.h"
+#include "shell/main_window.h"
 #include "work_dir.h"
 
 namespace kelvaro {

@@ -4,15 +4,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/command_number.h"
-#include "app/command_table.h"
-#include "app/svg_image.h"
+#include "base/qt/svg_image.h"
 #include "chart_pictures.h"
-#include "charts/compare_window.h"
+#include "charts/qt/compare_window.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "paint/canvas.h"
 #include "paint/colors.h"
+#include "shell/command_number.h"
+#include "shell/command_table.h"
 
 namespace kelvaro {
 

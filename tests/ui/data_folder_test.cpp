@@ -8,7 +8,7 @@
 #include <QLockFile>
 #include <QtTest>
 
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "work_dir.h"
 
 namespace kelvaro {

@@ -2,14 +2,14 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/backups.h"
-#include "app/transfer_menu_commands.h"
-#include "app/validation_command.h"
+#include "backups/backups.h"
 #include "command_fixture.h"
 #include "core/file_faults.h"
 #include "core/game_fixture.h"
-#include "storage/table_opening.h"
 #include "dialog_driver.h"
+#include "storage/table_opening.h"
+#include "transfer/qt/transfer_menu_commands.h"
+#include "validation/qt/validation_command.h"
 
 namespace kelvaro {
 

@@ -4,14 +4,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "app/svg_image.h"
+#include "base/qt/svg_image.h"
 #include "chart_pictures.h"
-#include "charts/day_chart_drawing.h"
-#include "charts/day_chart_window.h"
+#include "charts/qt/day_chart_drawing.h"
+#include "charts/qt/day_chart_window.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 #include "paint/canvas.h"
 #include "paint/colors.h"
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/application.h"
 #include "fake_services.h"
 #include "records/conventions.h"
+#include "shell/application.h"
 
 namespace {
 

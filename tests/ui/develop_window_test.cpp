@@ -5,15 +5,15 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "app/svg_image.h"
+#include "base/qt/svg_image.h"
 #include "chart_pictures.h"
-#include "charts/develop_window.h"
-#include "charts/point_dialog.h"
-#include "charts/point_dialog_controls.h"
+#include "charts/qt/develop_window.h"
+#include "charts/qt/point_dialog.h"
+#include "charts/qt/point_dialog_controls.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/select_dialog_controls.h"
+#include "dialogs/qt/select_dialog_controls.h"
 #include "paint/canvas.h"
 #include "paint/colors.h"
 

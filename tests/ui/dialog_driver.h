@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <vector>
 
-#include "app/control_id.h"
+#include "base/qt/control_id.h"
 
 namespace kelvaro::testing {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace kelvaro {
 

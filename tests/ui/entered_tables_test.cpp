@@ -9,10 +9,10 @@
 
 #include "command_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/comp_day_browser_dialog_controls.h"
-#include "dialogs/comp_day_dialog_controls.h"
-#include "dialogs/data_commands.h"
-#include "dialogs/player_dialog_controls.h"
+#include "dialogs/qt/comp_day_browser_dialog_controls.h"
+#include "dialogs/qt/comp_day_dialog_controls.h"
+#include "dialogs/qt/data_commands.h"
+#include "dialogs/qt/player_dialog_controls.h"
 
 namespace kelvaro {
 

@@ -13,8 +13,8 @@
 
 #include "command_fixture.h"
 #include "core/game_fixture.h"
-#include "csv/csv_export_command.h"
-#include "publish/publish_command.h"
+#include "csv/qt/csv_export_command.h"
+#include "publish/qt/publish_command.h"
 
 namespace kelvaro {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "app/services.h"
+#include "base/qt/services.h"
 
 namespace kelvaro::testing {
 

@@ -7,14 +7,14 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/column_headings.h"
-#include "dialogs/comp_day_search_dialog_controls.h"
-#include "dialogs/game_browser_dialog.h"
-#include "dialogs/game_browser_dialog_controls.h"
-#include "dialogs/game_dialog_controls.h"
-#include "dialogs/games_commands.h"
-#include "dialogs/player_search_dialog_controls.h"
-#include "dialogs/search_hint_dialog_controls.h"
+#include "dialogs/qt/column_headings.h"
+#include "dialogs/qt/comp_day_search_dialog_controls.h"
+#include "dialogs/qt/game_browser_dialog.h"
+#include "dialogs/qt/game_browser_dialog_controls.h"
+#include "dialogs/qt/game_dialog_controls.h"
+#include "dialogs/qt/games_commands.h"
+#include "dialogs/qt/player_search_dialog_controls.h"
+#include "dialogs/qt/search_hint_dialog_controls.h"
 
 namespace kelvaro {
 

@@ -4,11 +4,11 @@
 
 #include "command_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/comp_day_search_dialog_controls.h"
-#include "dialogs/data_commands.h"
-#include "dialogs/game_dialog.h"
-#include "dialogs/game_dialog_controls.h"
-#include "dialogs/player_search_dialog_controls.h"
+#include "dialogs/qt/comp_day_search_dialog_controls.h"
+#include "dialogs/qt/data_commands.h"
+#include "dialogs/qt/game_dialog.h"
+#include "dialogs/qt/game_dialog_controls.h"
+#include "dialogs/qt/player_search_dialog_controls.h"
 
 namespace kelvaro {
 

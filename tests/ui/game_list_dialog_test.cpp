@@ -8,11 +8,11 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/column_headings.h"
-#include "dialogs/game_list_dialog.h"
-#include "dialogs/game_list_dialog_controls.h"
-#include "dialogs/games_commands.h"
-#include "dialogs/player_search_dialog_controls.h"
+#include "dialogs/qt/column_headings.h"
+#include "dialogs/qt/game_list_dialog.h"
+#include "dialogs/qt/game_list_dialog_controls.h"
+#include "dialogs/qt/games_commands.h"
+#include "dialogs/qt/player_search_dialog_controls.h"
 
 namespace kelvaro {
 

@@ -3,13 +3,13 @@
 // and colours, and compared with what the window shows.
 #include <QtTest>
 
+#include "charts/qt/comp_day_window.h"
+#include "charts/qt/game_sheet_drawing.h"
 #include "day_games_fixture.h"
 #include "paint/chart_primitives.h"
 #include "paint/colors.h"
 #include "records/conventions.h"
-#include "stats/comp_day_window.h"
 #include "stats/day_games.h"
-#include "stats/game_sheet_drawing.h"
 
 namespace kelvaro {
 

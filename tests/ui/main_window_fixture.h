@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QString>
 
-#include "app/data_folder.h"
-#include "app/main_window.h"
+#include "base/data_folder.h"
 #include "fake_services.h"
+#include "shell/main_window.h"
 #include "work_dir.h"
 
 namespace kelvaro::testing {
@@ -18,7 +18,7 @@ struct MainWindowFixture {
   FakeServices services;
 };
 
-// The menu item of a command (app/command_number.h), found by its object
+// The menu item of a command (shell/command_number.h), found by its object
 // name as a user finds it by its text.
 inline QAction* CommandAction(const KVWindow& window, int command) {
   return window.findChild<QAction*>(QString("command%1").arg(command));

@@ -9,15 +9,15 @@
 #include <map>
 #include <set>
 
-#include "app/about_dialog.h"
-#include "app/about_dialog_controls.h"
-#include "app/command_number.h"
-#include "app/command_table.h"
-#include "app/control_id.h"
-#include "app/main_window.h"
-#include "app/menu.h"
-#include "app/refresh_notice.h"
+#include "base/qt/control_id.h"
+#include "base/qt/refresh_notice.h"
 #include "main_window_fixture.h"
+#include "shell/about_dialog.h"
+#include "shell/about_dialog_controls.h"
+#include "shell/command_number.h"
+#include "shell/command_table.h"
+#include "shell/main_window.h"
+#include "shell/menu.h"
 
 namespace kelvaro {
 

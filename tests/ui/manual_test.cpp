@@ -13,12 +13,12 @@
 #include <QTextBrowser>
 #include <QXmlStreamReader>
 
-#include "app/about_dialog.h"
-#include "app/command_number.h"
-#include "app/main_window.h"
-#include "app/manual_sections.h"
-#include "app/manual_window.h"
 #include "main_window_fixture.h"
+#include "shell/about_dialog.h"
+#include "shell/command_number.h"
+#include "shell/main_window.h"
+#include "shell/manual_sections.h"
+#include "shell/manual_window.h"
 
 namespace kelvaro {
 

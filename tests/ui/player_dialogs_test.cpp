@@ -6,11 +6,11 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/data_commands.h"
-#include "dialogs/player_browser_dialog.h"
-#include "dialogs/player_browser_dialog_controls.h"
-#include "dialogs/player_dialog.h"
-#include "dialogs/player_dialog_controls.h"
+#include "dialogs/qt/data_commands.h"
+#include "dialogs/qt/player_browser_dialog.h"
+#include "dialogs/qt/player_browser_dialog_controls.h"
+#include "dialogs/qt/player_dialog.h"
+#include "dialogs/qt/player_dialog_controls.h"
 
 namespace kelvaro {
 

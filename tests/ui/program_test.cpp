@@ -2,15 +2,15 @@
 
 #include <QProcess>
 
-#include "app/about_dialog.h"
-#include "app/data_folder.h"
-#include "app/exit_code.h"
-#include "app/main_window.h"
-#include "app/program.h"
+#include "base/data_folder.h"
 #include "fake_services.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
+#include "shell/about_dialog.h"
+#include "shell/exit_code.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
 #include "work_dir.h"
 
 namespace kelvaro {

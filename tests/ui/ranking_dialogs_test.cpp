@@ -8,10 +8,10 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
-#include "ranking/ranking_dialog.h"
-#include "ranking/ranking_dialog_controls.h"
-#include "ranking/ranking_progress_window.h"
-#include "ranking/ranking_progress_window_controls.h"
+#include "ranking/qt/ranking_dialog.h"
+#include "ranking/qt/ranking_dialog_controls.h"
+#include "ranking/qt/ranking_progress_window.h"
+#include "ranking/qt/ranking_progress_window_controls.h"
 
 namespace kelvaro {
 

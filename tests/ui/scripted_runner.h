@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "dialogs/dialog_runner.h"
+#include "dialogs/qt/dialog_runner.h"
 
 namespace kelvaro::testing {
 

@@ -3,13 +3,13 @@
 
 #include "command_fixture.h"
 #include "dialog_driver.h"
-#include "dialogs/comp_day_search_dialog.h"
-#include "dialogs/comp_day_search_dialog_controls.h"
-#include "dialogs/player_search_dialog.h"
-#include "dialogs/player_search_dialog_controls.h"
-#include "dialogs/select_dialog.h"
-#include "dialogs/select_dialog_controls.h"
-#include "dialogs/select_numbers.h"
+#include "dialogs/qt/comp_day_search_dialog.h"
+#include "dialogs/qt/comp_day_search_dialog_controls.h"
+#include "dialogs/qt/player_search_dialog.h"
+#include "dialogs/qt/player_search_dialog_controls.h"
+#include "dialogs/qt/select_dialog.h"
+#include "dialogs/qt/select_dialog_controls.h"
+#include "dialogs/qt/select_numbers.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 #include "work_dir.h"
 
 namespace kelvaro {

@@ -7,11 +7,11 @@
 #include "core/game_fixture.h"
 #include "dialog_driver.h"
 #include "stats/player_stats.h"
-#include "stats/player_stats_dialog.h"
 #include "stats/player_stats_dialog_controls.h"
 #include "stats/player_stats_view.h"
-#include "stats/top20_dialog.h"
-#include "stats/top20_dialog_controls.h"
+#include "stats/qt/player_stats_dialog.h"
+#include "stats/qt/top20_dialog.h"
+#include "stats/qt/top20_dialog_controls.h"
 
 namespace kelvaro {
 

@@ -8,17 +8,17 @@
 #include <cstring>
 #include <memory>
 
-#include "app/control_id.h"
-#include "app/qt_services.h"
+#include "base/qt/control_id.h"
 #include "core/game_fixture.h"
 #include "core/temp_dir.h"
-#include "ranking/ranking_dialog.h"
-#include "ranking/ranking_dialog_controls.h"
-#include "ranking/ranking_progress_window.h"
-#include "stats/player_stats_dialog.h"
+#include "ranking/qt/ranking_dialog.h"
+#include "ranking/qt/ranking_dialog_controls.h"
+#include "ranking/qt/ranking_progress_window.h"
+#include "shell/qt_services.h"
 #include "stats/player_stats_dialog_controls.h"
+#include "stats/qt/player_stats_dialog.h"
+#include "stats/qt/top20_dialog.h"
 #include "stats/top20.h"
-#include "stats/top20_dialog.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

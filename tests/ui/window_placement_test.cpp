@@ -5,9 +5,9 @@
 
 #include <QScreen>
 
-#include "app/main_window.h"
-#include "app/window_placement.h"
 #include "main_window_fixture.h"
+#include "shell/main_window.h"
+#include "shell/window_placement.h"
 
 namespace kelvaro {
 

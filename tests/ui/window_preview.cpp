@@ -13,21 +13,21 @@
 #include <iostream>
 #include <memory>
 
-#include "app/ansi_text.h"
-#include "app/qt_services.h"
-#include "app/tables.h"
-#include "charts/child_windows.h"
-#include "charts/compare_window.h"
-#include "charts/day_chart_window.h"
-#include "charts/develop_window.h"
+#include "base/ansi_text.h"
 #include "charts/development_data.h"
 #include "charts/player_comparison.h"
-#include "ranking/ranking_dialog.h"
+#include "charts/qt/child_windows.h"
+#include "charts/qt/comp_day_window.h"
+#include "charts/qt/compare_window.h"
+#include "charts/qt/day_chart_window.h"
+#include "charts/qt/develop_window.h"
+#include "ranking/qt/ranking_dialog.h"
 #include "records/comp_day_table.h"
 #include "records/game_table.h"
 #include "records/player_table.h"
-#include "stats/comp_day_window.h"
-#include "stats/player_stats_dialog.h"
+#include "records/tables.h"
+#include "shell/qt_services.h"
+#include "stats/qt/player_stats_dialog.h"
 
 using namespace kelvaro;
 

@@ -2,7 +2,7 @@
 #include <QProgressBar>
 #include <QtTest>
 
-#include "app/work_progress.h"
+#include "base/qt/work_progress.h"
 #include "paints.h"
 
 namespace kelvaro {

@@ -1,9 +1,0 @@
-#include "app/decimal_point.h"
-
-#include <clocale>
-
-namespace kelvaro {
-
-void KeepDecimalPoint() { std::setlocale(LC_NUMERIC, "C"); }
-
-}  // namespace kelvaro

@@ -1,0 +1,46 @@
+#include "print/qt/printer_output.h"
+
+#include <QPrinterInfo>
+
+#include "base/ansi_text.h"
+#include "print/qt/printers.h"
+#include "records/conventions.h"
+
+namespace kelvaro {
+
+OpenedPrinter::OpenedPrinter(const QPrinterInfo& installed, const PrinterDevice& device, const std::string& title)
+    : printer_(installed, QPrinter::HighResolution) {
+  if (installed.isNull() || !printer_.isValid()) return;
+  UseQueuePrintableArea(printer_);
+  printer_.setDocName(FromAnsi(title));
+  printer_.setCreator(kProductText);
+  context_.emplace(printer_, FromAnsi(title), PrintDestination{FromAnsi(device.deviceName), FromAnsi(device.port)});
+}
+
+void UseQueuePrintableArea(QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+void TellPrinterInitializationFailed(QWidget* owner, Services& services) {
+  services.Message(owner, "Printer initialization failed", "Error", Services::Icon::Exclamation);
+}
+
+std::unique_ptr<OpenedPrinter> OpenPrinter(const PrinterDevice& device, const std::string& title, QWidget* owner,
+                                           Services& services) {
+  const QPrinterInfo installed =
+      device.IsDefault() ? QPrinterInfo() : QPrinterInfo::printerInfo(FromAnsi(device.deviceName));
+  auto printer = std::make_unique<OpenedPrinter>(installed, device, title);
+  if (!printer->Ok()) {
+    TellPrinterInitializationFailed(owner, services);
+    return nullptr;
+  }
+  printer->ShowWaitCursor(services);
+  return printer;
+}
+
+std::unique_ptr<OpenedPrinter> OpenDefaultPrinter(const std::string& title, QWidget* owner, Services& services) {
+  return OpenPrinter(DefaultPrinter(), title, owner, services);
+}
+
+}  // namespace kelvaro
