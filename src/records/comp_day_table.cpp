@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/record_number.h"
 #include "records/slot_text.h"
 #include "storage/table_opening.h"
 
@@ -52,15 +53,7 @@ void CompDayTable::UpdateRecord(std::int32_t index, std::span<const char> buffer
   DbfTable::UpdateRecord(index, buffer);
 }
 
-std::string CompDayTable::NewCompDayNumber() {
-  std::string last;
-  if (RecordCount() > 0) {
-    TableOpening opening(*this);
-    if (opening.IsOpen()) ReadFieldFromFile(RecordCount() - 1, "Number", last);
-    opening.Close();
-  }
-  return NextNumber(last);
-}
+std::string CompDayTable::NewCompDayNumber() { return NewRecordNumber(*this, "Number"); }
 
 void CompDayTable::AddCompDay(const CompDayEntry& entry) {
   TableOpening opening(*this, TableOpening::For::Writing);

@@ -1,5 +1,6 @@
 #include "records/game_table.h"
 
+#include "records/record_number.h"
 #include "storage/table_opening.h"
 
 namespace kelvaro {
@@ -15,15 +16,7 @@ std::vector<DbfField> GameTable::Schema() {
 
 GameTable::GameTable(std::string fileName) : DbfTable(OpenOrCreate{}, std::move(fileName), Schema()) {}
 
-std::string GameTable::NewGameNumber() {
-  std::string last;
-  if (RecordCount() > 0) {
-    TableOpening opening(*this);
-    if (opening.IsOpen()) ReadFieldFromFile(RecordCount() - 1, "Game Nr", last);
-    opening.Close();
-  }
-  return NextNumber(last);
-}
+std::string GameTable::NewGameNumber() { return NewRecordNumber(*this, "Game Nr"); }
 
 bool GameTable::ReadGame(std::int32_t index, GameRecord& game, char& deletedFlag) {
   std::array<char, GameRecord::kRecordSize> record{};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "records/record_number.h"
 #include "records/slot_text.h"
 #include "storage/table_opening.h"
 
@@ -188,17 +189,7 @@ std::vector<PlayerEntry> PlayerTable::RecordsInFileOrder() {
   return entries;
 }
 
-std::string PlayerTable::LastPlayerNumber() {
-  std::string number;
-  TableOpening opening(table_);
-  if (opening.IsOpen()) table_.ReadFieldFromFile(table_.RecordCount() - 1, "Number", number);
-  opening.Close();
-  return number;
-}
-
-std::string PlayerTable::NewPlayerNumber() {
-  return NextNumber(PlayerRecordCount() > 0 ? LastPlayerNumber() : std::string());
-}
+std::string PlayerTable::NewPlayerNumber() { return NewRecordNumber(table_, "Number"); }
 
 const PlayerEntry* PlayerTable::Find(std::string_view number) const {
   const auto it = std::lower_bound(players_.begin(), players_.end(), number, NumberBefore);

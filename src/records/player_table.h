@@ -48,8 +48,6 @@ class PlayerTable {
 
   // Records in the file, deleted ones included.
   std::int32_t PlayerRecordCount() const { return table_.RecordCount(); }
-  // The number of the last record of the file (empty when there is none).
-  std::string LastPlayerNumber();
   // The number for a new player.
   std::string NewPlayerNumber();
 

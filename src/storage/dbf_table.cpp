@@ -527,4 +527,20 @@ bool DbfTable::FindNext(std::string_view fieldName, std::string_view value, std:
   return false;
 }
 
+std::string DbfTable::GreatestNumberStartingWith(std::string_view fieldName, std::string_view prefix) {
+  std::string greatest;
+  const auto field = layout_.FindField(fieldName);
+  if (!isOpen_ || !field || prefix.size() > layout_.Width(*field)) return greatest;
+  const std::size_t offset = 1 + layout_.ImageOffset(*field);
+  for (std::int32_t i = 0; i < RecordCount(); ++i) {
+    const char* image = Image(i);
+    if (image == nullptr) break;
+    if (std::memcmp(image + offset, prefix.data(), prefix.size()) != 0) continue;
+    const std::string text = FieldText(image + offset, layout_.Width(*field));
+    if (text > greatest && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      greatest = text;
+  }
+  return greatest;
+}
+
 }  // namespace kelvaro

@@ -120,6 +120,10 @@ class DbfTable {
   virtual bool FindFirst(std::string_view fieldName, std::string_view value, std::int32_t& index);
   // The same, starting at the record `index` (included).
   virtual bool FindNext(std::string_view fieldName, std::string_view value, std::int32_t& index);
+  // Of the field's texts that are digits only and begin with `prefix`, the
+  // greatest (empty when there is none), over every record, deleted ones
+  // included, compared as texts (as record numbers of one length are).
+  std::string GreatestNumberStartingWith(std::string_view fieldName, std::string_view prefix);
 
  private:
   class Search;

@@ -100,7 +100,10 @@ TEST(PlayerTable, LoadsActivePlayersSortedAndKeepsThemInStep) {
   EXPECT_EQ(players.EntryAt(2).female, 1) << "\"Male\" is not \"male\"";
   EXPECT_EQ(players.EntryAt(3).male, 1);
   EXPECT_EQ(players.PlayerDisplayName("94050001"), "") << "deleted";
-  EXPECT_EQ(players.LastPlayerNumber(), "95010002");
+  {
+    FixedToday today("19950115");
+    EXPECT_EQ(players.NewPlayerNumber(), "95010003");
+  }
 
   EXPECT_EQ(players.CompleteNumber("17"), "94030017");
   EXPECT_EQ(players.CompleteNumber("99"), "99");
