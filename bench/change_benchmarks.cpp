@@ -60,6 +60,15 @@ void ImportOneDay(benchmark::State& state) {
   state.counters["games"] = games;
 }
 
+// The number of a new game: past the last record's and every number of its
+// month in the table, which walks the game numbers of the whole table.
+void NumberANewGame(benchmark::State& state) {
+  const League& league = LeagueOf(static_cast<std::int32_t>(state.range(0)));
+  const LeagueToday today;
+  GameTable games(league.path);
+  for (auto _ : state) benchmark::DoNotOptimize(games.NewGameNumber());
+}
+
 // The three tables copied whole, with the checksum and the active records of
 // each counted on the way.
 void BackUpTheTables(benchmark::State& state) {
@@ -85,6 +94,7 @@ BENCHMARK(BackUpTheTables)->Apply(AtBothSizes);
 BENCHMARK(CheckABackup)->Apply(AtBothSizes);
 BENCHMARK(ExportOneDay)->Apply(AtBothSizes);
 BENCHMARK(ImportOneDay)->Apply(AtBothSizes);
+BENCHMARK(NumberANewGame)->Apply(AtBothSizes);
 
 }  // namespace
 }  // namespace kelvaro
