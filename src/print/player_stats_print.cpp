@@ -37,15 +37,11 @@ LineHeader PlayerStatsHeader() {
 std::vector<LinePage> PlayerStatsPages(GameTable& games, const PlayerTable& players,
                                        const std::vector<std::string>& numbers, const PageFormat& format,
                                        const WalkProgress& progress) {
+  const std::vector<PlayerStats> stats = CollectPlayersStats(games, numbers, progress);
   std::vector<PrintLine> source;
-  const auto count = static_cast<std::int32_t>(numbers.size());
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::string& number = numbers[static_cast<std::size_t>(i)];
-    const std::vector<PrintLine> block =
-        PlayerStatsBlock(number, players.PlayerDisplayName(number), CollectPlayerStats(games, number));
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::vector<PrintLine> block = PlayerStatsBlock(numbers[i], players.PlayerDisplayName(numbers[i]), stats[i]);
     source.insert(source.end(), block.begin(), block.end());
-    // Each player is a walk over the games.
-    if (progress) progress(i + 1, count);
   }
   return Paginate(source, PlayerStatsHeader(), format);
 }

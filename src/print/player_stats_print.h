@@ -28,7 +28,8 @@ std::vector<PrintLine> PlayerStatsBlock(std::string_view number, std::string_vie
 LineHeader PlayerStatsHeader();
 
 // The pages for the players in the order given; a number that no player
-// has prints with an empty name. The progress counts the players done.
+// has prints with an empty name. The progress follows the one walk over
+// the games that sums them all.
 std::vector<LinePage> PlayerStatsPages(GameTable& games, const PlayerTable& players,
                                        const std::vector<std::string>& numbers, const PageFormat& format,
                                        const WalkProgress& progress = {});

@@ -1,5 +1,7 @@
 #include "stats/player_stats.h"
 
+#include <unordered_map>
+
 #include "records/comp_day_table.h"
 #include "records/scoring.h"
 #include "stats/game_counts.h"
@@ -78,6 +80,30 @@ PlayerStats CollectPlayerStats(GameTable& games, std::string_view playerNumber, 
     if (progress && stats.games % 5 == 0) progress(stats.games);
   }
   if (progress) progress(stats.games);
+  return stats;
+}
+
+std::vector<PlayerStats> CollectPlayersStats(GameTable& games, const std::vector<std::string>& playerNumbers,
+                                             const WalkProgress& progress) {
+  std::unordered_map<std::string_view, std::size_t> firstOf;
+  for (std::size_t i = 0; i < playerNumbers.size(); ++i) firstOf.emplace(playerNumbers[i], i);
+  std::vector<PlayerStats> stats(playerNumbers.size());
+  {
+    const TableOpening opened(games);
+    const auto playerField = games.Layout().FindField("Player Nr");
+    const std::int32_t total = games.RecordCount();
+    std::string player;
+    GameRecord game;
+    char deleted = ' ';
+    for (std::int32_t index = 0; playerField && index < total; ++index) {
+      ReportWalk(progress, index, total);
+      // The number first: only the games of these players are decoded.
+      if (!games.ReadFieldAt(index, *playerField, player)) continue;
+      const auto slot = firstOf.find(player);
+      if (slot != firstOf.end() && games.ReadGame(index, game, deleted)) AddGameToStats(stats[slot->second], game);
+    }
+  }
+  for (std::size_t i = 0; i < playerNumbers.size(); ++i) stats[i] = stats[firstOf.at(playerNumbers[i])];
   return stats;
 }
 

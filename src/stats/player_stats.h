@@ -3,11 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/conventions.h"
 #include "records/game_record.h"
 #include "records/game_table.h"
+#include "records/walk_progress.h"
 
 namespace kelvaro {
 
@@ -52,6 +55,10 @@ using StatsProgress = std::function<void(std::int32_t games)>;
 // Sums every active game of the player. Opens the table for the time of
 // the walk when it is not open.
 PlayerStats CollectPlayerStats(GameTable& games, std::string_view playerNumber, const StatsProgress& progress = {});
+// The same for each of these players (a number given twice gets its sums
+// twice), from one walk over the games however many they are.
+std::vector<PlayerStats> CollectPlayersStats(GameTable& games, const std::vector<std::string>& playerNumbers,
+                                             const WalkProgress& progress = {});
 
 // a / b, or 0 when b is 0; exact, so that it is shown rounded on its true
 // value.

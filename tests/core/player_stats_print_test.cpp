@@ -114,14 +114,15 @@ TEST(PlayerStatsPages, OnePlayerGivesOnePageFromTheGamesTable) {
   EXPECT_EQ(pages[0].Lines()[2].flags, PrintLine::kBold);
 }
 
-// Each player is a walk over the games: the progress counts the players.
-TEST(PlayerStatsPages, ReportsEachPlayerDone) {
+// All players are one walk over the games: the progress follows the games.
+TEST(PlayerStatsPages, ReportsTheWalkOverTheGames) {
   StatsLeague league;
   AppendGame(league.games, GameOf(Frames("81", 10), "94030002"));
+  AppendGame(league.games, GameOf(Frames("81", 10), "94030001"));
   std::vector<std::pair<std::int32_t, std::int32_t>> heard;
   PlayerStatsPages(league.games, league.players, {"94030001", "94030002", "94030003"}, PageFormat{},
                    [&heard](std::int32_t done, std::int32_t total) { heard.emplace_back(done, total); });
-  EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 3}, {2, 3}, {3, 3}}));
+  EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 2}, {2, 2}}));
 }
 
 TEST(PlayerStatsPages, SevenPlayersTakeTwoPagesAndNoBlockSplits) {

@@ -196,5 +196,33 @@ TEST(CollectPlayerStats, PlayerWithoutGamesGivesTheStartRecord) {
   EXPECT_EQ(progress, (std::vector<std::int32_t>{0, 0}));
 }
 
+// One walk for many players sums what a walk for each would, also past
+// the first 16000 records, which are read from the file.
+TEST(CollectPlayersStats, GivesEachPlayerWhatHisOwnWalkGives) {
+  TempDir dir;
+  GameTable games;
+  const char* const cells[] = {"81", "X ", "5/", "--", "9-"};
+  games.OpenForWrite();
+  for (int i = 0; i < 16100; ++i) {
+    const std::string player = "9403000" + std::to_string(i % 4);
+    games.AppendRecord(GameOf(Frames(cells[i % 5], 9) + "XXX", player).RecordOf());
+  }
+  games.Close();
+  DeleteGame(games, 16050);
+
+  const std::vector<std::string> numbers = {"94030002", "94030000", "94030002", "9403000", "94039999", "94030003"};
+  std::vector<std::pair<std::int32_t, std::int32_t>> heard;
+  const std::vector<PlayerStats> all = CollectPlayersStats(
+      games, numbers, [&](std::int32_t done, std::int32_t total) { heard.emplace_back(done, total); });
+  ASSERT_EQ(all.size(), numbers.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    EXPECT_EQ(all[i], CollectPlayerStats(games, numbers[i])) << numbers[i];
+  EXPECT_EQ(all[0].games, 4025 - 1) << "one of them deleted";
+  EXPECT_EQ(all[3], PlayerStats{}) << "a number that begins others has no games of its own";
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), std::make_pair(16100, 16100));
+  EXPECT_FALSE(games.IsOpen()) << "closed again";
+}
+
 }  // namespace
 }  // namespace kelvaro
