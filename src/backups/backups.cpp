@@ -231,7 +231,7 @@ BackupInfo RestoreBackup(const fs::path& folder, std::string_view name) {
     for (const fs::path& path : staged) RemoveFile(path);
   };
   for (std::size_t i = 0; i < staged.size(); ++i) {
-    if (!CopyFileBytes(source / TableKinds()[i].name, staged[i])) {
+    if (!CopyFileBytes(source / TableKinds()[i].name, staged[i]) || !KeepPermissionsOf(targets[i], staged[i])) {
       const int copyError = errno;
       removeStaged();
       throw BackupError("The backup " + chosen.name + " cannot be restored: " + TableKinds()[i].name +

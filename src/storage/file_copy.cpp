@@ -1,6 +1,7 @@
 #include "storage/file_copy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,9 +36,10 @@ class Descriptor {
 bool CopyFileBytes(const std::filesystem::path& from, const std::filesystem::path& to,
                    const std::function<void(std::span<const char>)>& seen) {
   const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.Get() < 0) return false;
-  const Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (out.Get() < 0) return false;
+  struct stat source {};
+  if (in.Get() < 0 || ::fstat(in.Get(), &source) != 0) return false;
+  const Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  if (out.Get() < 0 || ::fchmod(out.Get(), source.st_mode & 0777) != 0) return false;
   const std::string target = to.string();
   std::vector<char> block(kBlockBytes);
   for (;;) {
@@ -56,9 +58,16 @@ std::filesystem::path ReplacementName(const std::filesystem::path& target) {
   return target.parent_path() / ("." + target.filename().string() + ".kelvaro-new");
 }
 
+bool KeepPermissionsOf(const std::filesystem::path& target, const std::filesystem::path& replacement) {
+  struct stat kept {};
+  if (::stat(target.c_str(), &kept) != 0) return errno == ENOENT;
+  return ::chmod(replacement.c_str(), kept.st_mode & 0777) == 0;
+}
+
 bool ReplaceByCopy(const std::filesystem::path& from, const std::filesystem::path& target) {
   const std::filesystem::path temporary = ReplacementName(target);
-  if (CopyFileBytes(from, temporary) && RenameFile(temporary, target)) return true;
+  if (CopyFileBytes(from, temporary) && KeepPermissionsOf(target, temporary) && RenameFile(temporary, target))
+    return true;
   const int error = errno;
   RemoveFile(temporary);
   errno = error;

@@ -100,6 +100,26 @@ TEST_F(SafetyCommands, ABackupIsListedAndRestoredByteForByte) {
   EXPECT_EQ(TableBytes(), changed);
 }
 
+// A folder kept for a group of secretaries stays theirs: the copies keep
+// the tables' permissions, and a table put back keeps those of the table it
+// replaces.
+TEST_F(SafetyCommands, BackupAndRestoreKeepTheTablesPermissions) {
+  const auto permissions = [](const fs::path& file) { return fs::status(file).permissions() & fs::perms::all; };
+  constexpr fs::perms kGroupWrites = fs::perms(0660);
+  constexpr fs::perms kOwnerOnly = fs::perms(0600);
+  fs::permissions("DATEN/PLAYER.DBF", kGroupWrites);
+  fs::permissions("DATEN/GAMES.DBF", kGroupWrites);
+  ASSERT_EQ(RunTool({"backup"}).exitCode, 0);
+  const fs::path backup = fs::path("DATEN/backup") / OnlyBackup();
+  EXPECT_EQ(permissions(backup / "PLAYER.DBF"), kGroupWrites);
+  EXPECT_EQ(permissions(backup / "GAMES.DBF"), kGroupWrites);
+
+  fs::permissions("DATEN/GAMES.DBF", kOwnerOnly);
+  ASSERT_EQ(RunTool({"restore", backup.filename().string()}).exitCode, 0);
+  EXPECT_EQ(permissions("DATEN/PLAYER.DBF"), kGroupWrites);
+  EXPECT_EQ(permissions("DATEN/GAMES.DBF"), kOwnerOnly) << "the permissions it had just before";
+}
+
 TEST_F(SafetyCommands, ADamagedBackupIsListedSoAndCannotBeRestored) {
   ASSERT_EQ(RunTool({"backup"}).exitCode, 0);
   const std::string name = OnlyBackup();
