@@ -133,7 +133,9 @@ std::optional<std::size_t> RecordLayout::FindField(std::string_view name) const 
 }
 
 void RecordLayout::ImageToSlots(const char* image, char* slots) const {
-  // Clearing all slots at once costs far less than clearing each one.
+  // Clearing all slots at once costs far less than clearing each one. A
+  // table without fields has no slots, and its buffer may be no memory.
+  if (slotLength_ == 0) return;
   std::memset(slots, 0, slotLength_);
   for (std::size_t k = 0; k < widths_.size(); ++k) {
     const char* field = image + imageOffsets_[k];

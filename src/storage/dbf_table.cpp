@@ -535,7 +535,7 @@ std::string DbfTable::GreatestNumberStartingWith(std::string_view fieldName, std
   for (std::int32_t i = 0; i < RecordCount(); ++i) {
     const char* image = Image(i);
     if (image == nullptr) break;
-    if (std::memcmp(image + offset, prefix.data(), prefix.size()) != 0) continue;
+    if (std::string_view(image + offset, prefix.size()) != prefix) continue;
     const std::string text = FieldText(image + offset, layout_.Width(*field));
     if (text > greatest && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
       greatest = text;

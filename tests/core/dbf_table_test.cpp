@@ -323,6 +323,29 @@ TEST(DbfTable, AHeaderClaimingMissingRecordsIsRefused) {
   table.Close();
 }
 
+// A table without fields is a valid file: its records are deletion flags
+// only, and reading one fills no slots (into a buffer that is no memory).
+TEST(DbfTable, ATableWithoutFieldsReadsItsFlags) {
+  TempDir dir;
+  std::vector<char> bytes(32, '\0');
+  bytes[0] = 0x03;
+  bytes[4] = 2;   // records
+  bytes[8] = 33;  // header length: no descriptors, the terminator
+  bytes[10] = 1;  // record length: the flag
+  for (const char c : {'\x0D', ' ', '*', '\x1A'}) bytes.push_back(c);
+  WriteFileBytes(kFile, bytes);
+  DbfTable table(kFile);
+  ASSERT_TRUE(table.Open()) << table.Problem();
+  EXPECT_EQ(table.SlotLength(), 0u);
+  std::vector<char> none;
+  char flag = '?';
+  ASSERT_TRUE(table.ReadRecord(0, none, flag));
+  EXPECT_EQ(flag, ' ');
+  ASSERT_TRUE(table.ReadRecord(1, none, flag));
+  EXPECT_EQ(flag, '*');
+  table.Close();
+}
+
 TEST(DbfTable, FileNamesAreFoundWithoutRegardToCase) {
   TempDir dir;
   { DbfTable table("DATEN/player.dbf", TwoFields()); }
