@@ -17,8 +17,10 @@ void ValidateDatabaseCommand(CommandContext& context) {
   {
     const WaitCursor wait(context.services);
     try {
-      if (!context.dataFolder.empty()) MakeBackup(context.dataFolder, "validate");
+      // Made first, so that what the menu covered is painted again before
+      // the backup too.
       WorkProgress progress(QStringLiteral("Recomputing the score of every game"), context.parent);
+      if (!context.dataFolder.empty()) MakeBackup(context.dataFolder, "validate");
       result = ValidateDatabase(context.games, progress.Reporter());
     } catch (const BackupError& error) {
       failure = "The database was not validated. " + QString::fromLocal8Bit(error.what());
