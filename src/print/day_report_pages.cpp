@@ -16,6 +16,11 @@ constexpr int kTitleHeight = 42, kRowHeight = 30, kReportTitleHeight = 50;
 constexpr int kLineStep = 56, kRowStep = 40;
 // Below a table's title: its column heads and its first row.
 constexpr int kTitleBlock = 2 * kLineStep;
+// Where a long name is squeezed to end: in the statistics before the
+// averages (right-aligned at 700, at most "300.00"), in the Top 20 before
+// the score (centred at 550 past the list's left edge).
+constexpr int kStatisticsNameEnd = 590;
+constexpr int kTop20NameWidth = 400;
 
 // "100.00" when nothing was counted.
 std::string Percent(std::int32_t part, std::int32_t whole) {
@@ -68,8 +73,8 @@ class ReportComposer {
     freshPage_ = false;
   }
 
-  void Text(int x, int height, int flags, int align, const char* face, const std::string& text) {
-    pages_.back()->Add(PrintItem::Make(x, y_, height, flags, align, face, text));
+  void Text(int x, int height, int flags, int align, const char* face, const std::string& text, int maxWidth = 0) {
+    pages_.back()->Add(PrintItem::Make(x, y_, height, flags, align, face, text).Within(maxWidth));
   }
   void Rule() { pages_.back()->Add(PrintItem::Line(x_, y_, lineEnd_)); }
 
@@ -88,7 +93,7 @@ class ReportComposer {
     for (const DayPlayerSummary& s : summaries) {
       KeepRoom(0);
       const auto cell = [&](int x, int align, const std::string& text) { Text(x, kRowHeight, kNormal, align, kTimes, text); };
-      cell(x_, kLeft, players_.PlayerDisplayName(s.playerNumber));
+      Text(x_, kRowHeight, kNormal, kLeft, kTimes, players_.PlayerDisplayName(s.playerNumber), kStatisticsNameEnd - x_);
       cell(700, kRight, FormatReal(DayAverage(s), 7, 2));
       cell(800, kRight, FormatReal(s.minScore, 7, 0));
       cell(900, kRight, FormatReal(s.maxScore, 7, 0));
@@ -132,7 +137,7 @@ class ReportComposer {
         const GameListItem& item = report_.top20[i];
         const int flags = (i == 0 || (i + 1) % 5 == 0) ? kBold : kNormal;
         Text(x_, kRowHeight, flags, kLeft, kTimes, TwoDigits(static_cast<int>(i + 1)));
-        Text(x_ + 100, kRowHeight, flags, kLeft, kTimes, item.playerText);
+        Text(x_ + 100, kRowHeight, flags, kLeft, kTimes, item.playerText, kTop20NameWidth);
         Text(x_ + 550, kRowHeight, flags, kCentre, kTimes, std::to_string(item.game.ScoreValue()));
         Text(x_ + 700, kRowHeight, flags, kCentre, kTimes, item.dayText);
       }

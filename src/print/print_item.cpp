@@ -19,6 +19,12 @@ PrintItem PrintItem::Make(int x, int y, int height, int flags, int alignOrEnd, s
   return item;
 }
 
+PrintItem PrintItem::Within(int width) const {
+  PrintItem item = *this;
+  item.maxWidth = static_cast<std::int16_t>(std::max(width, 0));
+  return item;
+}
+
 PrintItem PrintItem::Line(int x, int y, int xEnd) {
   PrintItem item = Make(x, y, 0, 0, xEnd, "", kLineText);
   item.line = true;

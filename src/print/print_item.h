@@ -32,6 +32,9 @@ struct PrintItem {
   // coordinate where it ends.
   std::int16_t alignOrEnd = 0;
   bool line = false;
+  // A text wider than this many fine units is squeezed sideways into it
+  // (0: no limit), so that a long name ends before the next column.
+  std::int16_t maxWidth = 0;
 
   // The item from its place, its font height (kept within 0 … 255), the
   // bold/italic/underline flags, the alignment or line end, the face and the
@@ -40,6 +43,8 @@ struct PrintItem {
                         std::string_view text);
   // A horizontal line from (x, y) to (xEnd, y), drawn with the current pen.
   static PrintItem Line(int x, int y, int xEnd);
+  // The same text, at most `width` fine units wide.
+  PrintItem Within(int width) const;
 
   bool IsLine() const { return line; }
   bool operator==(const PrintItem&) const = default;

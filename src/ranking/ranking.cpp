@@ -277,7 +277,7 @@ std::string Ranking::RankLine(std::size_t i) const {
 std::string Ranking::RankingLine(std::size_t i, std::size_t width) const {
   if (i >= byRank_.size()) return {};
   const RankEntry& entry = EntryByRank(i);
-  std::string name = entry.name + " ";
+  std::string name = entry.name.substr(0, width > 0 ? width - 1 : 0) + " ";
   if (name.size() < width) name.append(width - name.size(), '.');
   return TwoDigits(entry.rank) + ".    " + name + FormatReal(RankTotal(entry) / 100, 6, 0);
 }

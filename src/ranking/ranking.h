@@ -77,7 +77,8 @@ class Ranking {
   // in player-number order; empty out of range.
   std::string RankLine(std::size_t i) const;
   // For printed lists, entry i by rank: "07.    Anna Berger .......   123",
-  // the name and its dots `width` characters long; empty out of range.
+  // the name and its dots `width` characters long (a longer name is cut,
+  // so that the points stay in their column); empty out of range.
   std::string RankingLine(std::size_t i, std::size_t width) const;
   // Date ("DD.MM.") and points ("12.5") of result k of the first entry
   // with that display name; empty and "0.0" when it has no result k.

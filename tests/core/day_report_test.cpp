@@ -136,13 +136,14 @@ TEST(ComposeDayReport, TheStatisticsTableColumnsAndRow) {
     ExpectItem(document, 0, Times(x, 492, 30, kBold, align, text));
   }
   // The higher average first: 250.50 of the unknown player (no name).
-  ExpectItem(document, 0, Times(200, 548, 30, 0, 0, ""));
+  // Names end before the averages: a longer one is squeezed.
+  ExpectItem(document, 0, Times(200, 548, 30, 0, 0, "").Within(590 - 200));
   ExpectItem(document, 0, Times(700, 548, 30, 0, 2, " 250.50"));
   ExpectItem(document, 0, Times(1500, 548, 30, 0, 2, "100.00"));
   ExpectItem(document, 0, Times(1800, 548, 30, 0, 2, "100.00"));
   // Anna's row below it.
   const int y = 588;
-  ExpectItem(document, 0, Times(200, y, 30, 0, 0, "Anna Berger"));
+  ExpectItem(document, 0, Times(200, y, 30, 0, 0, "Anna Berger").Within(590 - 200));
   ExpectItem(document, 0, Times(700, y, 30, 0, 2, " 150.00"));
   ExpectItem(document, 0, Times(800, y, 30, 0, 2, "    100"));
   ExpectItem(document, 0, Times(900, y, 30, 0, 2, "    200"));
@@ -227,7 +228,7 @@ TEST(ComposeDayReport, TopTwentyBesideTheRankingAndTheRankingGoesOn) {
     const int y = heads + 56 + 40 * i;
     const int flags = (i == 0 || (i + 1) % 5 == 0) ? kBold : 0;
     ExpectItem(document, 0, Times(200, y, 30, flags, 0, (i < 9 ? "0" : "") + std::to_string(i + 1)));
-    ExpectItem(document, 0, Times(300, y, 30, flags, 0, "Anna Berger"));
+    ExpectItem(document, 0, Times(300, y, 30, flags, 0, "Anna Berger").Within(400));  // ends before the score
     ExpectItem(document, 0, Times(750, y, 30, flags, 6, std::to_string(250 - i)));
     ExpectItem(document, 0, Times(900, y, 30, flags, 6, "12.03.1995"));
     ExpectItem(document, 0, PrintItem::Make(1200, y, 30, 0, 0, "Courier New", "place " + std::to_string(i + 1)));

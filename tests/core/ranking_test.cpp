@@ -121,7 +121,7 @@ TEST_F(FifteenPlayers, RankingLinesGoByRankTheLaterOfEqualRanksFirst) {
   EXPECT_EQ(ranking.RankingLine(3, 25), "03.    First14 Name14 ..........     0");
   EXPECT_EQ(ranking.RankingLine(14, 25), "03.    First2 Name2 ............     0");
   EXPECT_EQ(ranking.RankingLine(0, 45).size(), 7u + 45u + 6u);
-  EXPECT_EQ(ranking.RankingLine(0, 5), "01.    First1 Name1     20") << "a longer name is not cut";
+  EXPECT_EQ(ranking.RankingLine(0, 5), "01.    Firs     20") << "a longer name is cut: the points keep their column";
   EXPECT_EQ(ranking.RankingLine(0, 45), ranking.RankingLine(0, 45)) << "the order is kept between calls";
 }
 

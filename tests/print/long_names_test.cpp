@@ -6,12 +6,15 @@
 #include "paint/canvas.h"
 #include "paint/device_context.h"
 #include "print/comp_day_print.h"
+#include "print/day_report_pages.h"
+#include "print/gui/item_drawing.h"
 #include "print/gui/report_drawing.h"
 #include "print/page_format.h"
 
 // The longest names the player dialog takes (20 characters each) stay in
-// their places on the printed competition day: inside the name box of the
-// score sheet and before the figures of the statistics.
+// their places on the printed competition day (inside the name box of the
+// score sheet, before the figures of the statistics) and on the report
+// (before the averages and before the Top 20's scores).
 
 namespace kelvaro {
 
@@ -19,6 +22,7 @@ using testing::AddPlayer;
 using testing::AppendGame;
 using testing::Frames;
 using testing::GameOf;
+using testing::GameScoring;
 
 namespace {
 
@@ -27,7 +31,9 @@ constexpr double kPixelsPerUnit = k300Dpi / 1000.0 / 3.3;
 constexpr const char* kDay = "95030001";
 // Windows-1252, as the tables hand the names out.
 constexpr const char* kFirstname = "J\xfcrgen-Bj\xf6rn Gr\xf6\xdf";
-constexpr const char* kName = "M\xfcller-L\xfc" "denscheidt-";
+constexpr const char* kName =
+    "M\xfcller-L\xfc"
+    "denscheidt-";
 
 // Where a text mark's ink lies, in coarse units from the printable area's corner.
 struct InkUnits {
@@ -35,16 +41,36 @@ struct InkUnits {
   double right;
 };
 
-InkUnits InkOf(const CoarseMark& mark) {
-  QImage page = testing::PrintCanvas(static_cast<int>(210 * k300Dpi / 1000), static_cast<int>(297 * k300Dpi / 1000),
-                                     k300Dpi);
+// Where what `draw` draws leaves ink on an A4 sheet, in units of
+// `unitsPerMetre`.
+template <typename Draw>
+InkUnits InkOf(Draw draw, double unitsPerMetre) {
+  QImage page =
+      testing::PrintCanvas(static_cast<int>(210 * k300Dpi / 1000), static_cast<int>(297 * k300Dpi / 1000), k300Dpi);
   {
     QPainter painter(&page);
     DeviceContext dc(painter);
-    DrawCoarsePage(dc, CoarsePage{{mark}});
+    draw(dc);
   }
   const QRect ink = testing::InkBox(page);
-  return {ink.left() / kPixelsPerUnit, (ink.right() + 1) / kPixelsPerUnit};
+  const double pixelsPerUnit = k300Dpi / unitsPerMetre;
+  return {ink.left() / pixelsPerUnit, (ink.right() + 1) / pixelsPerUnit};
+}
+
+InkUnits InkOf(const CoarseMark& mark) {
+  return InkOf([&](DeviceContext& dc) { DrawCoarsePage(dc, CoarsePage{{mark}}); }, 1000 * 3.3);
+}
+
+// Fine units: tenths of a millimetre.
+InkUnits InkOf(const PrintItem& item) {
+  return InkOf([&](DeviceContext& dc) { DrawPrintItem(dc, item); }, 10000);
+}
+
+const PrintItem& ItemOf(const ItemDocument& document, const std::string& text, int x) {
+  for (const PrintItem& item : document.Page(0)->Items()) {
+    if (item.text == text && item.x == x) return item;
+  }
+  throw std::runtime_error("no item " + text);
 }
 
 const CoarseMark& MarkOf(const CoarsePage& page, const std::string& text) {
@@ -81,6 +107,31 @@ class LongNamesTest : public QObject {
     // The statistics' figures start 150 to the right of the name.
     const InkUnits ink = InkOf(MarkOf(page, std::string(kFirstname) + " " + kName));
     QVERIFY2(ink.left >= left && ink.right < left + 150, qPrintable(Units(ink)));
+  }
+
+  void longNamesEndBeforeTheReportsFigures() {
+    testing::TempDir dir;
+    PlayerTable players;
+    AddPlayer(players, "94030001", kFirstname, kName);
+    const std::string displayName = std::string(kFirstname) + " " + kName;
+    DayReport report;
+    report.dayNumber = kDay;
+    DayPlayerSummary summary;
+    summary.playerNumber = "94030001";
+    summary.games = 1;
+    summary.points = summary.maxScore = summary.minScore = 300;
+    report.daySummaries.Insert(summary);
+    report.top20.Insert(GameListItem{GameScoring(300, "94030001", kDay), "12.03.1995", displayName});
+    const ItemDocument document = ComposeDayReport(report, players, PageFormat{});
+
+    const int left = PageFormat{}.left;
+    // The averages are right-aligned at 700, so "300.00" starts past 600.
+    const InkUnits statistics = InkOf(ItemOf(document, displayName, left));
+    QVERIFY2(statistics.left > left - 1 && statistics.right < 600, qPrintable(Units(statistics)));
+    // The Top 20's names begin 100 and its scores are centred 550 right of
+    // the margin, so "300" starts past 520.
+    const InkUnits top20 = InkOf(ItemOf(document, displayName, left + 100));
+    QVERIFY2(top20.left > left + 99 && top20.right < left + 520, qPrintable(Units(top20)));
   }
 };
 

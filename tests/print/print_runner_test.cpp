@@ -77,8 +77,9 @@ class PaintCounter : public QObject {
 const QString kFailed = "Printer initialization failed";
 // On a computer without printers the message also shows the way out.
 const QString kFailedWithoutPrinters =
-    kFailed + "\n\nNo printer is installed. Check \"Print Preview\" in the \"Print\" menu: the report then opens "
-              "in the preview, from where it is saved as a PDF file.";
+    kFailed +
+    "\n\nNo printer is installed. Check \"Print Preview\" in the \"Print\" menu: the report then opens "
+    "in the preview, from where it is saved as a PDF file.";
 
 void CheckPrinterFailed(const FakeServices& services, const QString& text) {
   QCOMPARE(services.messages.size(), std::size_t{1});

@@ -15,7 +15,7 @@ void DrawPrintItem(DeviceContext& dc, const PrintItem& item) {
   const Font previous =
       dc.SelectFont(MakeFont(item.weight, item.height, item.italic != 0, item.underline != 0, item.face));
   dc.SetTextAlign(TextAlign::FromCode(item.alignOrEnd));
-  dc.TextOut(item.x, item.y, item.text);
+  dc.TextOut(item.x, item.y, item.text, item.maxWidth);
   dc.SelectFont(previous);
 }
 

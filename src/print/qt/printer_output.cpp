@@ -33,9 +33,8 @@ std::unique_ptr<OpenedPrinter> OpenPrinter(const PrinterDevice& device, const st
       device.IsDefault() ? QPrinterInfo() : QPrinterInfo::printerInfo(FromAnsi(device.deviceName));
   auto printer = std::make_unique<OpenedPrinter>(installed, device, title);
   if (!printer->Ok()) {
-    TellPrinterInitializationFailed(owner, services, QPrinterInfo::availablePrinterNames().isEmpty()
-                                                         ? QString(kNoPrinterHint)
-                                                         : QString());
+    TellPrinterInitializationFailed(
+        owner, services, QPrinterInfo::availablePrinterNames().isEmpty() ? QString(kNoPrinterHint) : QString());
     return nullptr;
   }
   printer->ShowWaitCursor(services);
