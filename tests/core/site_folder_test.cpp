@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "export/replacing_file.h"
+#include "file_faults.h"
 #include "publish/site_folder.h"
 #include "temp_dir.h"
 
@@ -155,6 +157,42 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsComplete) {
   EXPECT_EQ(fs::status("list.csv").permissions() & fs::perms::others_read, fs::perms::others_read);
   EXPECT_NE(MessageOf([] { ReplacingFile missing("no/such/folder/list.csv"); }).find("Cannot write no/such/folder/list.csv"),
             std::string::npos);
+}
+
+TEST(ReplacingFile, AFailureKeepsTheOldFileSaysWhyAndLeavesNoHiddenFile) {
+  using Kind = FileCall::Kind;
+  struct Case {
+    Kind kind;
+    FileFault fault;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {Kind::Write, FileFault{ENOSPC}, "the disk is full"},
+      // The disk fills up in the middle: one byte stored, then nothing.
+      {Kind::Write, FileFault{0, 1}, "the disk is full"},
+      {Kind::Sync, FileFault{EIO}, std::strerror(EIO)},
+      {Kind::Rename, FileFault{EACCES}, std::strerror(EACCES)},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteText("list.csv", "old");
+    bool stored = false;
+    const testing::FileFaults faults([&](int, const FileCall& call) {
+      if (call.kind != c.kind) return FileFault{};
+      // A short write is followed by writes that store nothing.
+      if (stored) return FileFault{0, 0};
+      stored = true;
+      return c.fault;
+    });
+    const std::string message = MessageOf([] {
+      ReplacingFile file("list.csv");
+      file.Stream() << "new text";
+      file.Commit();
+    });
+    EXPECT_EQ(message, "Cannot write list.csv: " + c.cause + ".");
+    EXPECT_EQ(Read("list.csv"), "old") << c.cause;
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2) << c.cause;  // DATEN, list.csv
+  }
 }
 
 }  // namespace
