@@ -94,6 +94,41 @@ TEST(SiteFolder, AFailureBeforeTheMovesLeavesTheOldSiteAsItWas) {
   EXPECT_FALSE(fs::exists(fs::path("site") / SiteFolder::kStaging));
 }
 
+TEST(SiteFolder, PagesThatDidNotReachTheDiskReplaceNothing) {
+  TempDir dir;
+  Publish("site", {"index.html", "day-95030001.html"}, "old");
+  {
+    const testing::FileFaults faults([](int, const FileCall& call) {
+      return call.kind == FileCall::Kind::Sync && call.path.ends_with(SiteFolder::kStaging) ? FileFault{EIO}
+                                                                                             : FileFault{};
+    });
+    const std::string message = MessageOf([] { Publish("site", {"index.html"}, "new"); });
+    EXPECT_EQ(message, "Cannot write into the folder " + fs::absolute("site").string() + ": " + std::strerror(EIO) + ".");
+  }
+  EXPECT_EQ(Read("site/index.html"), "index.html old");
+  EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html old");
+  EXPECT_EQ(Listed("site"), (std::vector<std::string>{"day-95030001.html", "index.html"}));
+}
+
+TEST(SiteFolder, AnOldPageThatCouldNotBeRemovedStaysListed) {
+  TempDir dir;
+  Publish("site", {"index.html", "day-95030001.html"}, "old");
+  {
+    const testing::FileFaults faults([](int, const FileCall& call) {
+      return call.kind == FileCall::Kind::Remove && call.path.ends_with("day-95030001.html") ? FileFault{EIO}
+                                                                                              : FileFault{};
+    });
+    Publish("site", {"index.html"}, "new");
+  }
+  EXPECT_EQ(Read("site/index.html"), "index.html new");
+  EXPECT_EQ(Listed("site"), (std::vector<std::string>{"day-95030001.html", "index.html"}));
+  // The next site may write that page again, or remove it.
+  Publish("site", {"index.html", "day-95030001.html"}, "newer");
+  EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html newer");
+  Publish("site", {"index.html"}, "newest");
+  EXPECT_FALSE(fs::exists("site/day-95030001.html"));
+}
+
 TEST(SiteFolder, AFileKelvaroDidNotWriteIsNeverReplaced) {
   TempDir dir;
   fs::create_directory("site");
