@@ -15,6 +15,12 @@ CoarseMark CoarseMark::Text(int x, int y, MarkFont font, int align, std::string_
   return mark;
 }
 
+CoarseMark CoarseMark::Within(int width) const {
+  CoarseMark mark = *this;
+  mark.maxWidth = width;
+  return mark;
+}
+
 CoarseMark CoarseMark::Line(int x1, int y1, int x2, int y2) {
   CoarseMark mark;
   mark.kind = Kind::Line;

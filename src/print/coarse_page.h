@@ -49,12 +49,17 @@ struct CoarseMark {
   int align = 0;  // TextAlign::FromCode
   MarkColor color;  // a text's colour, a fill's colour
   std::string text;
+  // A text wider than this is squeezed sideways into it (0: no limit), so
+  // that a long name stays in its place.
+  int maxWidth = 0;
 
   static CoarseMark Text(int x, int y, MarkFont font, int align, std::string_view text, MarkColor color = kMarkBlack);
   static CoarseMark Line(int x1, int y1, int x2, int y2);
   // Outlined with the thinnest black pen, white inside.
   static CoarseMark Frame(int left, int top, int right, int bottom);
   static CoarseMark Fill(int left, int top, int right, int bottom, MarkColor color);
+  // The same text, at most maxWidth units wide.
+  CoarseMark Within(int width) const;
 
   bool operator==(const CoarseMark&) const = default;
 };

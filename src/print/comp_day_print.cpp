@@ -16,6 +16,9 @@ const MarkFont kTitleFont{"Courier New", 700, 16};
 const MarkFont kAlleyFont{"Courier New", 400, 16};
 const MarkFont kStatisticsFont{"Courier New", 400, 15};
 const MarkFont kStatisticsHeadFont{"Courier New", 700, 15};
+// A name of the statistics ends before its figures, which start 150 units
+// to the right of it; a longer one is squeezed.
+constexpr int kStatisticsNameWidth = 145;
 
 constexpr std::size_t kFacilityWidth = 45;
 
@@ -96,7 +99,8 @@ void AddDayStatistics(CoarsePage& page, int x, int y, const DaySummaryList& summ
   page.Add(CoarseMark::Text(x + 150, y + 25, kStatisticsHeadFont, kLeftBaseline, kPrintStatisticsHeading));
   y += 50;
   for (const DayPlayerSummary& summary : summaries) {
-    page.Add(CoarseMark::Text(x, y, kStatisticsFont, kLeftBaseline, players.PlayerDisplayName(summary.playerNumber)));
+    page.Add(CoarseMark::Text(x, y, kStatisticsFont, kLeftBaseline, players.PlayerDisplayName(summary.playerNumber))
+                 .Within(kStatisticsNameWidth));
     page.Add(CoarseMark::Text(x + 150, y, kStatisticsFont, kLeftBaseline, DaySummaryLine(summary)));
     y += 17;
   }

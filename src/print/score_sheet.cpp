@@ -18,9 +18,13 @@ const MarkFont kHeaderFont{"Times New Roman", 400, 11};
 const MarkFont kFigureFont{"Courier New", 400, 16};
 const MarkFont kTotalFont{"Courier New", 700, 16};
 const MarkFont kNameFont{"Courier New", 400, 14};
+// The names stand centred in the box between the position and frame 1
+// (x + 20 … x + 100); longer ones are squeezed into it, a little inside its lines.
+constexpr int kNameWidth = 76;
 
-void AddText(CoarsePage& page, int x, int y, const MarkFont& font, std::string_view text, MarkColor color) {
-  if (!text.empty()) page.Add(CoarseMark::Text(x, y, font, kCentreBaseline, text, color));
+void AddText(CoarsePage& page, int x, int y, const MarkFont& font, std::string_view text, MarkColor color,
+             int maxWidth = 0) {
+  if (!text.empty()) page.Add(CoarseMark::Text(x, y, font, kCentreBaseline, text, color).Within(maxWidth));
 }
 
 }  // namespace
@@ -65,8 +69,8 @@ void AddScoreSheet(CoarsePage& page, int x, int y, const GameRecord& game, int p
   page.Add(CoarseMark::Line(x + 515, y, x + 515, y + kCellHeight));
 
   AddText(page, x + 11, y + 20, kFigureFont, GroupedNumber(position), kMarkBlack);
-  AddText(page, x + 60, y + 13, kNameFont, firstname, kMarkBlack);
-  AddText(page, x + 60, y + 26, kNameFont, name, kMarkBlack);
+  AddText(page, x + 60, y + 13, kNameFont, firstname, kMarkBlack, kNameWidth);
+  AddText(page, x + 60, y + 26, kNameFont, name, kMarkBlack, kNameWidth);
   GameRecord scored = game;  // the running totals are computed on a copy
   for (int k = 1; k <= kFrames; ++k) {
     AddText(page, x + 77 + kFrameWidth * k, y + 12, kFigureFont, scored.CellText(k, 0), kMarkNavy);

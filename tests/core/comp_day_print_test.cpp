@@ -63,8 +63,8 @@ std::vector<CoarseMark> MarksOf(const CoarsePage& page, Kind kind) {
 
 // The page holds exactly this text mark.
 void ExpectText(const CoarsePage& page, const std::string& text, int x, int y, const MarkFont& font, int align,
-                MarkColor color = kMarkBlack) {
-  const CoarseMark expected = CoarseMark::Text(x, y, font, align, text, color);
+                MarkColor color = kMarkBlack, int maxWidth = 0) {
+  const CoarseMark expected = CoarseMark::Text(x, y, font, align, text, color).Within(maxWidth);
   if (std::find(page.marks.begin(), page.marks.end(), expected) != page.marks.end()) return;
   std::string seen;
   for (const CoarseMark& mark : page.marks) {
@@ -131,8 +131,10 @@ TEST(ComposeCompDayPage, TheSheetsTexts) {
   const CoarsePage page = day.Page(0);
   const MarkFont names{"Courier New", 400, 14};
   // Anna's 300 leads round 1.
-  ExpectText(page, "Anna", 121, 149, names, 30);
-  ExpectText(page, "Berger", 121, 162, names, 30);
+  // The names are squeezed into the box between the position and frame 1
+  // when they are wider.
+  ExpectText(page, "Anna", 121, 149, names, 30, kMarkBlack, 76);
+  ExpectText(page, "Berger", 121, 162, names, 30, kMarkBlack, 76);
   ExpectText(page, "1", 72, 156, kCourier16, 30);
   ExpectText(page, "300", 581, 163, MarkFont{"Courier New", 700, 16}, 30, kMarkNavy);
   ExpectText(page, "X", 61 + 77 + 40, 148, kCourier16, 30, kMarkNavy);
@@ -173,8 +175,9 @@ TEST(ComposeCompDayPage, TheStatisticsFollowTheLastRound) {
   ExpectText(page, "And here are the statistics... ", 61, 313, font, 24);
   ExpectText(page, "   Avg     Max   Min   Strikes         Spares", 211, 338, bold, 24);
   ExpectText(page, "Name", 61, 338, bold, 24);
-  ExpectText(page, "Anna Berger", 61, 363, font, 24);
-  ExpectText(page, "Bernd Kurz", 61, 380, font, 24);
+  // A name ends before the figures, squeezed when it is wider.
+  ExpectText(page, "Anna Berger", 61, 363, font, 24, kMarkBlack, 145);
+  ExpectText(page, "Bernd Kurz", 61, 380, font, 24, kMarkBlack, 145);
   const CoarseMark* figures = TextMark(page, "Anna Berger");
   const auto at = std::find(page.marks.begin(), page.marks.end(), *figures) + 1;
   ASSERT_NE(at, page.marks.end());

@@ -74,10 +74,16 @@ class PaintCounter : public QObject {
   int paints = 0;
 };
 
-void CheckPrinterFailed(const FakeServices& services) {
+const QString kFailed = "Printer initialization failed";
+// On a computer without printers the message also shows the way out.
+const QString kFailedWithoutPrinters =
+    kFailed + "\n\nNo printer is installed. Check \"Print Preview\" in the \"Print\" menu: the report then opens "
+              "in the preview, from where it is saved as a PDF file.";
+
+void CheckPrinterFailed(const FakeServices& services, const QString& text) {
   QCOMPARE(services.messages.size(), std::size_t{1});
   const FakeServices::Shown& shown = services.messages.front();
-  QCOMPARE(shown.text, QString("Printer initialization failed"));
+  QCOMPARE(shown.text, text);
   QCOMPARE(shown.caption, QString("Error"));
   QCOMPARE(shown.icon, Services::Icon::Exclamation);
   QCOMPARE(shown.buttons, Services::Buttons::Ok);
@@ -99,7 +105,7 @@ class PrintRunnerTest : public QObject {
     PrintFixture fixture;
     ScriptedJob job("Playerranking", [](PrintContext&) {});
     QVERIFY(!RunOnDefaultPrinter(fixture.context, job));
-    CheckPrinterFailed(fixture.services);
+    CheckPrinterFailed(fixture.services, kFailedWithoutPrinters);
     QCOMPARE(job.printed, 0);
     QCOMPARE(fixture.services.waits, 0);
     QVERIFY(!ProgressDialogOf(fixture.window));
@@ -109,7 +115,7 @@ class PrintRunnerTest : public QObject {
     PrintFixture fixture;
     ScriptedJob job("Top 20", [](PrintContext&) {}, PrinterDevice{"Gone", "LPT1:", "HPPCL"});
     QVERIFY(!RunOnSelectedPrinter(fixture.context, job));
-    CheckPrinterFailed(fixture.services);
+    CheckPrinterFailed(fixture.services, kFailedWithoutPrinters);
     QCOMPARE(job.printed, 0);
   }
 
@@ -161,7 +167,7 @@ class PrintRunnerTest : public QObject {
     fixture.context.print.pdfFolder = folder.filePath("missing");
     ScriptedJob job("Top 20", [](PrintContext&) {});
     QVERIFY(!RunOnDefaultPrinter(fixture.context, job));
-    CheckPrinterFailed(fixture.services);
+    CheckPrinterFailed(fixture.services, kFailed);
     QCOMPARE(job.printed, 0);
     QCOMPARE(fixture.services.waitDepth, 0);
   }

@@ -278,7 +278,7 @@ class ReportCommandsTest : public QObject {
     PrintCompDayCommand(f.context, f.runner);
     QCOMPARE(f.services.messages.size(), std::size_t{2});
     for (const FakeServices::Shown& shown : f.services.messages) {
-      QCOMPARE(shown.text, QString("Printer initialization failed"));
+      QVERIFY2(shown.text.startsWith("Printer initialization failed\n\nNo printer is installed."), qPrintable(shown.text));
     }
     QCOMPARE(f.services.waitDepth, 0);
   }

@@ -16,7 +16,7 @@ void DrawMark(DeviceContext& dc, const CoarseMark& mark) {
       const Font previous = dc.SelectFont(MakeFont(mark.font.weight, mark.font.height, false, false, mark.font.face));
       dc.SetTextAlign(TextAlign::FromCode(mark.align));
       dc.SetTextColor(ColorOf(mark.color));
-      dc.TextOut(mark.x, mark.y, mark.text);
+      dc.TextOut(mark.x, mark.y, mark.text, mark.maxWidth);
       dc.SelectFont(previous);
       break;
     }

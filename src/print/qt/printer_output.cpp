@@ -22,8 +22,9 @@ void UseQueuePrintableArea(QPrinter& printer) {
   printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
-void TellPrinterInitializationFailed(QWidget* owner, Services& services) {
-  services.Message(owner, "Printer initialization failed", "Error", Services::Icon::Exclamation);
+void TellPrinterInitializationFailed(QWidget* owner, Services& services, const QString& reason) {
+  const QString text = QStringLiteral("Printer initialization failed");
+  services.Message(owner, reason.isEmpty() ? text : text + "\n\n" + reason, "Error", Services::Icon::Exclamation);
 }
 
 std::unique_ptr<OpenedPrinter> OpenPrinter(const PrinterDevice& device, const std::string& title, QWidget* owner,
@@ -32,7 +33,9 @@ std::unique_ptr<OpenedPrinter> OpenPrinter(const PrinterDevice& device, const st
       device.IsDefault() ? QPrinterInfo() : QPrinterInfo::printerInfo(FromAnsi(device.deviceName));
   auto printer = std::make_unique<OpenedPrinter>(installed, device, title);
   if (!printer->Ok()) {
-    TellPrinterInitializationFailed(owner, services);
+    TellPrinterInitializationFailed(owner, services, QPrinterInfo::availablePrinterNames().isEmpty()
+                                                         ? QString(kNoPrinterHint)
+                                                         : QString());
     return nullptr;
   }
   printer->ShowWaitCursor(services);
