@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QFile>
+#include <cerrno>
 #include <iostream>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "cli/terminal_text.h"
 #include "records/tables.h"
 #include "storage/dbf_table.h"
+#include "storage/file_io.h"
 #include "storage/file_path.h"
 #include "storage/folder_journal.h"
 
@@ -113,8 +115,19 @@ int CliContext::RunCommandLine(CLI::App& app, int argc, char** argv) {
   } catch (const std::exception& error) {
     Fail(error.what());
   }
-  out_.flush();
+  FinishOutput();
   return exitCode_;
+}
+
+void CliContext::FinishOutput() {
+  errno = 0;
+  out_.flush();
+  if (out_) return;
+  // A list redirected into a file on a full disk is cut short: that is a
+  // failure, not a result. The cause is known when the last write failed.
+  const int error = errno;
+  Fail("The standard output cannot be written: " + (error != 0 ? ErrorText(error) : std::string("a write failed")) +
+       "; what it shows is not whole.");
 }
 
 }  // namespace kelvaro

@@ -64,7 +64,8 @@ class CliContext {
 
   // Parses the command line and runs the chosen command. Returns its exit
   // code; 0 after --help; kCliUsage, with the reason on standard error, for
-  // a command line that does not parse.
+  // a command line that does not parse; kCliFailure when standard output
+  // could not take all of the command's text.
   int RunCommandLine(CLI::App& app, int argc, char** argv);
 
  private:
@@ -74,6 +75,9 @@ class CliContext {
   // Throws CliError when the data folder does not hold the three tables.
   void CheckTables() const;
   void Fail(std::string_view message);
+  // Flushes standard output; a write to it that failed is the command's
+  // failure.
+  void FinishOutput();
 
   std::ostream& out_;
   std::ostream& err_;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <utility>
+
+#include "storage/file_io.h"
 
 namespace kelvaro {
 namespace {
@@ -14,67 +16,54 @@ namespace {
 // transfer files are.
 constexpr mode_t kFileMode = 0644;
 
-// Flushes a file that is written and closed to the disk.
-bool Synced(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
-}
-
 }  // namespace
 
 void ThrowFileError(std::string_view verb, const std::filesystem::path& path) {
   const int error = errno;
   throw FileError("Cannot " + std::string(verb) + " " + path.string() + ": " +
-                  (error != 0 ? std::strerror(error) : "the write failed") + ".");
+                  (error != 0 ? ErrorText(error) : "the write failed") + ".");
 }
 
 ReplacingFile::ReplacingFile(std::filesystem::path path) : path_(std::move(path)) {
   std::string pattern = (path_.parent_path() / ("." + path_.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) ThrowFileError("write", path_);
+  fd_ = ::mkstemp(pattern.data());
+  if (fd_ < 0) ThrowFileError("write", path_);
   temporary_ = pattern;
-  const bool ready = ::fchmod(fd, kFileMode) == 0;
-  ::close(fd);
-  stream_.open(temporary_, std::ios::binary | std::ios::trunc);
-  if (!ready || !stream_) {
-    std::filesystem::remove(temporary_);
-    ThrowFileError("write", path_);
-  }
+  if (::fchmod(fd_, kFileMode) != 0) Abandon();
 }
 
 ReplacingFile::~ReplacingFile() {
-  if (committed_) return;
-  stream_.close();
-  std::error_code ignored;
-  std::filesystem::remove(temporary_, ignored);
+  if (fd_ < 0) return;
+  ::close(fd_);
+  RemoveFile(temporary_);
+}
+
+void ReplacingFile::Abandon() {
+  const int error = errno;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  RemoveFile(temporary_);
+  errno = error;
+  ThrowFileError("write", path_);
 }
 
 void ReplacingFile::Commit() {
-  errno = 0;
-  stream_.close();
-  if (stream_.fail() || !Synced(temporary_)) ThrowFileError("write", path_);
-  if (::rename(temporary_.c_str(), path_.c_str()) != 0) ThrowFileError("write", path_);
-  committed_ = true;
+  const std::string text = text_.str();
+  const std::string temporary = temporary_.string();
+  if (!WriteFile(fd_, temporary, text) || !SyncFile(fd_, temporary)) Abandon();
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 || !RenameFile(temporary_, path_)) Abandon();
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (fd < 0) ThrowFileError("write", path);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      ThrowFileError("write", path);
-    }
-    done += static_cast<std::size_t>(n);
+  const bool written = WriteFile(fd, path.string(), text);
+  const int error = errno;
+  if (::close(fd) != 0 || !written) {
+    if (!written) errno = error;
+    ThrowFileError("write", path);
   }
-  if (::close(fd) != 0) ThrowFileError("write", path);
 }
 
 }  // namespace kelvaro

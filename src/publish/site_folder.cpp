@@ -10,6 +10,7 @@
 
 #include "export/replacing_file.h"
 #include "publish/site_names.h"
+#include "storage/file_io.h"
 
 namespace kelvaro {
 namespace {
@@ -31,12 +32,16 @@ std::set<std::string> ReadManifest(const fs::path& path) {
   return names;
 }
 
-void SyncFolder(const fs::path& folder) {
+// Flushes the pages written into the folder to the disk: one flush of its
+// file system instead of one per page.
+bool FlushPages(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::syncfs(fd);
-  ::fsync(fd);
+  if (fd < 0) return false;
+  const bool flushed = ::syncfs(fd) == 0;
+  const int error = errno;
   ::close(fd);
+  errno = error;
+  return flushed && SyncFolder(folder);
 }
 
 [[noreturn]] void Refuse(const std::string& message) { throw FileError(message); }
@@ -97,20 +102,25 @@ void SiteFolder::WriteManifest(const std::set<std::string>& names) const {
 }
 
 void SiteFolder::Commit() {
-  SyncFolder(staging_);
+  // Nothing is replaced before every page reached the disk.
+  if (!FlushPages(staging_)) ThrowFileError("write into the folder", folder_);
   std::set<std::string> both = oldFiles_;
   both.insert(newFiles_.begin(), newFiles_.end());
   WriteManifest(both);
   for (const std::string& name : newFiles_) {
-    if (::rename((staging_ / name).c_str(), (folder_ / name).c_str()) != 0) ThrowFileError("move into place", folder_ / name);
+    if (!RenameFile(staging_ / name, folder_ / name)) ThrowFileError("move into place", folder_ / name);
   }
-  WriteManifest(newFiles_);
+  // An old page that stays (it could not be removed) stays listed, so that
+  // a later site removes or replaces it.
+  std::set<std::string> listed = newFiles_;
   for (const std::string& name : oldFiles_) {
     std::error_code ignored;
-    if (!newFiles_.contains(name) && fs::is_regular_file(fs::symlink_status(folder_ / name, ignored)))
-      fs::remove(folder_ / name, ignored);
+    if (!newFiles_.contains(name) && fs::is_regular_file(fs::symlink_status(folder_ / name, ignored)) &&
+        !RemoveFile(folder_ / name))
+      listed.insert(name);
   }
-  SyncFolder(folder_);
+  WriteManifest(listed);
+  if (!SyncFolder(folder_)) ThrowFileError("write into the folder", folder_);
 }
 
 }  // namespace kelvaro

@@ -37,9 +37,10 @@ class SiteFolder {
   void CheckNames(const std::vector<std::string>& names) const;
   // A file of the new site, into the staging folder.
   void Write(const std::string& name, std::string_view text);
-  // Moves the new site into place: the manifest first lists the old and
-  // the new files, then the files are moved, then the manifest lists the
-  // new ones and the old site's other files are removed.
+  // Moves the new site into place once its pages reached the disk: the
+  // manifest first lists the old and the new files, then the files are
+  // moved and the old site's other files removed, then the manifest lists
+  // the new ones (and any old one that could not be removed).
   void Commit();
 
  private:

@@ -2,7 +2,13 @@
 // window, read back with pdftotext and pdfinfo.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,6 +157,31 @@ TEST_F(PrintCommand, UnknownNumbersAndUnwritableFilesWriteNothing) {
   EXPECT_EQ(RunTool({"print", "top20"}).exitCode, 2) << "--pdf is required";
   EXPECT_EQ(RunTool({"print", "day", "--pdf", "x.pdf"}).exitCode, 2) << "a day is required";
   EXPECT_EQ(RunTool({"print", "day", "95030001", "--from", "1000", "--pdf", "x.pdf"}).exitCode, 2);
+}
+
+// A real full disk: the PDF goes into a small tmpfs that holds the old PDF
+// and has no room for the new one. Needs root (to mount).
+TEST_F(PrintCommand, APdfThatDoesNotFitLeavesTheOldOneAsItWas) {
+  namespace fs = std::filesystem;
+  fs::create_directory("out");
+  if (::mount("tmpfs", "out", "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "needs a tmpfs mount (as root): " << std::strerror(errno);
+  const std::unique_ptr<const char, void (*)(const char*)> mounted("out", [](const char* path) {
+    ::umount2(path, MNT_DETACH);
+  });
+  ASSERT_EQ(RunTool({"print", "top20", "--pdf", "out/list.pdf"}).exitCode, 0);
+  const std::vector<char> before = FileBytes("out/list.pdf");
+  // The disk keeps room for a page (4 KB) and no more.
+  struct statvfs disk{};
+  ASSERT_EQ(::statvfs("out", &disk), 0);
+  const std::string size = "size=" + std::to_string((disk.f_blocks - disk.f_bfree + 1) * disk.f_frsize);
+  ASSERT_EQ(::mount(nullptr, "out", nullptr, MS_REMOUNT, size.c_str()), 0) << std::strerror(errno);
+
+  const ToolResult result = RunTool({"print", "day", "95030001", "95030002", "--pdf", "out/list.pdf"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "The file out/list.pdf cannot be written.\n");
+  EXPECT_EQ(FileBytes("out/list.pdf"), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator("out"), fs::directory_iterator()), 1) << "no other file left";
 }
 
 TEST_F(PrintCommand, TheTablesAreLeftAsTheyWere) {

@@ -58,19 +58,27 @@ inline pid_t SpawnTool(const std::vector<std::string>& arguments, const std::fil
 }
 
 // Runs the built kelvaro-cli with these arguments in the working directory
-// and the environment of the test, as a script would.
-inline ToolResult RunTool(const std::vector<std::string>& arguments) {
-  const std::filesystem::path outFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-out-" + std::to_string(getpid()));
+// and the environment of the test, its standard output into `outFile`
+// (which is not read back: it may be /dev/full).
+inline ToolResult RunToolWithOutput(const std::vector<std::string>& arguments, const std::filesystem::path& outFile) {
   const std::filesystem::path errFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-err-" + std::to_string(getpid()));
   ToolResult result;
   if (const pid_t pid = SpawnTool(arguments, outFile, errFile); pid > 0) {
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   }
-  result.out = ReadText(outFile);
   result.err = ReadText(errFile);
-  std::filesystem::remove(outFile);
   std::filesystem::remove(errFile);
+  return result;
+}
+
+// Runs the built kelvaro-cli with these arguments in the working directory
+// and the environment of the test, as a script would.
+inline ToolResult RunTool(const std::vector<std::string>& arguments) {
+  const std::filesystem::path outFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-out-" + std::to_string(getpid()));
+  ToolResult result = RunToolWithOutput(arguments, outFile);
+  result.out = ReadText(outFile);
+  std::filesystem::remove(outFile);
   return result;
 }
 

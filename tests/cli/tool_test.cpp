@@ -67,6 +67,20 @@ TEST(ToolHelp, TheToolAndEachCommandHaveHelpWithoutNeedingAFolder) {
   EXPECT_TRUE(std::filesystem::is_empty("DATEN"));
 }
 
+TEST_F(Tool, OutputThatCannotBeWrittenIsAFailure) {
+  // /dev/full fails every write as a full disk does: a list redirected
+  // there is cut short, which a script must learn from the exit status.
+  for (const Arguments& arguments : {Arguments{"info"}, Arguments{"csv", "games"}, Arguments{"stats", "95010001"},
+                                     Arguments{"export", "95030001"}}) {
+    const ToolResult result = RunToolWithOutput(arguments, "/dev/full");
+    EXPECT_EQ(result.exitCode, 1) << arguments.front();
+    EXPECT_EQ(result.err, "The standard output cannot be written: the disk is full; what it shows is not whole.\n")
+        << arguments.front();
+  }
+  // The same commands with somewhere to write to succeed.
+  EXPECT_EQ(RunToolWithOutput({"info"}, "/dev/null").exitCode, 0);
+}
+
 TEST_F(Tool, ASecondProgramOnTheSameFolderIsRefused) {
   const std::vector<std::vector<char>> before = TableBytes();
   {

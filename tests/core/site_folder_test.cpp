@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "export/replacing_file.h"
+#include "file_faults.h"
 #include "publish/site_folder.h"
 #include "temp_dir.h"
 
@@ -92,6 +94,41 @@ TEST(SiteFolder, AFailureBeforeTheMovesLeavesTheOldSiteAsItWas) {
   EXPECT_FALSE(fs::exists(fs::path("site") / SiteFolder::kStaging));
 }
 
+TEST(SiteFolder, PagesThatDidNotReachTheDiskReplaceNothing) {
+  TempDir dir;
+  Publish("site", {"index.html", "day-95030001.html"}, "old");
+  {
+    const testing::FileFaults faults([](int, const FileCall& call) {
+      return call.kind == FileCall::Kind::Sync && call.path.ends_with(SiteFolder::kStaging) ? FileFault{EIO}
+                                                                                             : FileFault{};
+    });
+    const std::string message = MessageOf([] { Publish("site", {"index.html"}, "new"); });
+    EXPECT_EQ(message, "Cannot write into the folder " + fs::absolute("site").string() + ": " + std::strerror(EIO) + ".");
+  }
+  EXPECT_EQ(Read("site/index.html"), "index.html old");
+  EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html old");
+  EXPECT_EQ(Listed("site"), (std::vector<std::string>{"day-95030001.html", "index.html"}));
+}
+
+TEST(SiteFolder, AnOldPageThatCouldNotBeRemovedStaysListed) {
+  TempDir dir;
+  Publish("site", {"index.html", "day-95030001.html"}, "old");
+  {
+    const testing::FileFaults faults([](int, const FileCall& call) {
+      return call.kind == FileCall::Kind::Remove && call.path.ends_with("day-95030001.html") ? FileFault{EIO}
+                                                                                              : FileFault{};
+    });
+    Publish("site", {"index.html"}, "new");
+  }
+  EXPECT_EQ(Read("site/index.html"), "index.html new");
+  EXPECT_EQ(Listed("site"), (std::vector<std::string>{"day-95030001.html", "index.html"}));
+  // The next site may write that page again, or remove it.
+  Publish("site", {"index.html", "day-95030001.html"}, "newer");
+  EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html newer");
+  Publish("site", {"index.html"}, "newest");
+  EXPECT_FALSE(fs::exists("site/day-95030001.html"));
+}
+
 TEST(SiteFolder, AFileKelvaroDidNotWriteIsNeverReplaced) {
   TempDir dir;
   fs::create_directory("site");
@@ -155,6 +192,42 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsComplete) {
   EXPECT_EQ(fs::status("list.csv").permissions() & fs::perms::others_read, fs::perms::others_read);
   EXPECT_NE(MessageOf([] { ReplacingFile missing("no/such/folder/list.csv"); }).find("Cannot write no/such/folder/list.csv"),
             std::string::npos);
+}
+
+TEST(ReplacingFile, AFailureKeepsTheOldFileSaysWhyAndLeavesNoHiddenFile) {
+  using Kind = FileCall::Kind;
+  struct Case {
+    Kind kind;
+    FileFault fault;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {Kind::Write, FileFault{ENOSPC}, "the disk is full"},
+      // The disk fills up in the middle: one byte stored, then nothing.
+      {Kind::Write, FileFault{0, 1}, "the disk is full"},
+      {Kind::Sync, FileFault{EIO}, std::strerror(EIO)},
+      {Kind::Rename, FileFault{EACCES}, std::strerror(EACCES)},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteText("list.csv", "old");
+    bool stored = false;
+    const testing::FileFaults faults([&](int, const FileCall& call) {
+      if (call.kind != c.kind) return FileFault{};
+      // A short write is followed by writes that store nothing.
+      if (stored) return FileFault{0, 0};
+      stored = true;
+      return c.fault;
+    });
+    const std::string message = MessageOf([] {
+      ReplacingFile file("list.csv");
+      file.Stream() << "new text";
+      file.Commit();
+    });
+    EXPECT_EQ(message, "Cannot write list.csv: " + c.cause + ".");
+    EXPECT_EQ(Read("list.csv"), "old") << c.cause;
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2) << c.cause;  // DATEN, list.csv
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/file_faults.h"
 #include "paint/device_context.h"
 #include "pdf_tools.h"
 #include "print/gui/document_job.h"
@@ -42,6 +43,11 @@ class RecordingProgress : public PrintProgress {
   ProgressTexts shown;
   QStringList events;
 };
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 bool NearMm(double measured, double mm) { return std::abs(measured - mm) < 0.5; }
 
@@ -206,6 +212,24 @@ class PdfOutputTest : public QObject {
     QVERIFY(!WriteJobToPdf(job, dir.filePath("missing/folder/x.pdf"), PageFormat{}, &progress));
     QVERIFY(!drawn);
     QVERIFY(progress.events.isEmpty());
+  }
+
+  void aPdfThatDoesNotReachTheDiskLeavesTheOldFileAsItWas() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("report.pdf");
+    DocumentJob old("Report : 95030001", PrinterDevice{}, TestPages(1));
+    QVERIFY(WriteJobToPdf(old, file, PageFormat{}));
+    const QByteArray before = Contents(file);
+    {
+      // The flush of the new file to the disk fails (a disk error).
+      const testing::FileFaults faults([](int, const FileCall& call) {
+        return call.kind == FileCall::Kind::Sync ? FileFault{EIO} : FileFault{};
+      });
+      DocumentJob job("Report : 95030002", PrinterDevice{}, TestPages(3));
+      QVERIFY(!WriteJobToPdf(job, file, PageFormat{}));
+    }
+    QCOMPARE(Contents(file), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
   }
 
   void theTitleIsCutTo60Characters() {

@@ -1,11 +1,14 @@
 #include "print/gui/pdf_output.h"
 
 #include <QPdfWriter>
+#include <QFile>
+#include <QSaveFile>
 
 #include "base/ansi_text.h"
 #include "print/gui/print_context.h"
 #include "print/gui/print_job.h"
 #include "records/conventions.h"
+#include "storage/file_io.h"
 
 namespace kelvaro {
 
@@ -19,13 +22,24 @@ QPageLayout PdfPageLayout(const PageFormat& format) {
 }
 
 bool WriteJobToPdf(PrintJob& job, const QString& path, const PageFormat& format, PrintProgress* progress) {
-  QPdfWriter writer(path);
-  writer.setPageLayout(PdfPageLayout(format));
-  writer.setTitle(FromAnsi(job.Title()));
-  writer.setCreator(kProductText);
-  PrintContext context(writer, FromAnsi(job.Title()), PrintDestination{"PDF", path});
-  if (!context.Ok()) return false;
-  return RunJob(job, context, progress);
+  // The pages go into a new file beside the old one, which they replace
+  // only once all of them reached the disk; the writer itself reports no
+  // failed write.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  bool finished = false;
+  {
+    QPdfWriter writer(&file);
+    writer.setPageLayout(PdfPageLayout(format));
+    writer.setTitle(FromAnsi(job.Title()));
+    writer.setCreator(kProductText);
+    PrintContext context(writer, FromAnsi(job.Title()), PrintDestination{"PDF", path});
+    if (!context.Ok()) return false;
+    finished = RunJob(job, context, progress);
+  }
+  // Commit sees neither a failed write of the last buffered bytes nor a
+  // failed flush to the disk: both are checked here first.
+  return finished && file.flush() && SyncFile(file.handle(), QFile::encodeName(path).toStdString()) && file.commit();
 }
 
 QString PdfFileName(std::string_view title) {

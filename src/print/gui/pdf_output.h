@@ -18,7 +18,8 @@ QPageLayout PdfPageLayout(const PageFormat& format);
 
 // Runs the job into a PDF file instead of a printer: the same run sequence,
 // with the device named "PDF" and the file's path as its port. False when
-// the file could not be written; nothing is printed then.
+// the file could not be written (a file of that name then stays as it was,
+// and no part of the new one is left); nothing is printed then.
 bool WriteJobToPdf(PrintJob& job, const QString& path, const PageFormat& format, PrintProgress* progress = nullptr);
 
 // A file name for a job's PDF made from its title: letters, digits, '.'
