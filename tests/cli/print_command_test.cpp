@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -166,13 +166,12 @@ TEST_F(PrintCommand, APdfThatDoesNotFitLeavesTheOldOneAsItWas) {
   fs::create_directory("out");
   if (::mount("tmpfs", "out", "tmpfs", 0, "size=1m") != 0)
     GTEST_SKIP() << "needs a tmpfs mount (as root): " << std::strerror(errno);
-  const std::unique_ptr<const char, void (*)(const char*)> mounted("out", [](const char* path) {
-    ::umount2(path, MNT_DETACH);
-  });
+  const std::unique_ptr<const char, void (*)(const char*)> mounted(
+      "out", [](const char* path) { ::umount2(path, MNT_DETACH); });
   ASSERT_EQ(RunTool({"print", "top20", "--pdf", "out/list.pdf"}).exitCode, 0);
   const std::vector<char> before = FileBytes("out/list.pdf");
   // The disk keeps room for a page (4 KB) and no more.
-  struct statvfs disk{};
+  struct statvfs disk {};
   ASSERT_EQ(::statvfs("out", &disk), 0);
   const std::string size = "size=" + std::to_string((disk.f_blocks - disk.f_bfree + 1) * disk.f_frsize);
   ASSERT_EQ(::mount(nullptr, "out", nullptr, MS_REMOUNT, size.c_str()), 0) << std::strerror(errno);

@@ -75,7 +75,8 @@ inline ToolResult RunToolWithOutput(const std::vector<std::string>& arguments, c
 // Runs the built kelvaro-cli with these arguments in the working directory
 // and the environment of the test, as a script would.
 inline ToolResult RunTool(const std::vector<std::string>& arguments) {
-  const std::filesystem::path outFile = std::filesystem::temp_directory_path() / ("kelvaro-cli-out-" + std::to_string(getpid()));
+  const std::filesystem::path outFile =
+      std::filesystem::temp_directory_path() / ("kelvaro-cli-out-" + std::to_string(getpid()));
   ToolResult result = RunToolWithOutput(arguments, outFile);
   result.out = ReadText(outFile);
   std::filesystem::remove(outFile);

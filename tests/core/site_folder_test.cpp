@@ -100,10 +100,11 @@ TEST(SiteFolder, PagesThatDidNotReachTheDiskReplaceNothing) {
   {
     const testing::FileFaults faults([](int, const FileCall& call) {
       return call.kind == FileCall::Kind::Sync && call.path.ends_with(SiteFolder::kStaging) ? FileFault{EIO}
-                                                                                             : FileFault{};
+                                                                                            : FileFault{};
     });
     const std::string message = MessageOf([] { Publish("site", {"index.html"}, "new"); });
-    EXPECT_EQ(message, "Cannot write into the folder " + fs::absolute("site").string() + ": " + std::strerror(EIO) + ".");
+    EXPECT_EQ(message,
+              "Cannot write into the folder " + fs::absolute("site").string() + ": " + std::strerror(EIO) + ".");
   }
   EXPECT_EQ(Read("site/index.html"), "index.html old");
   EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html old");
@@ -116,7 +117,7 @@ TEST(SiteFolder, AnOldPageThatCouldNotBeRemovedStaysListed) {
   {
     const testing::FileFaults faults([](int, const FileCall& call) {
       return call.kind == FileCall::Kind::Remove && call.path.ends_with("day-95030001.html") ? FileFault{EIO}
-                                                                                              : FileFault{};
+                                                                                             : FileFault{};
     });
     Publish("site", {"index.html"}, "new");
   }

@@ -222,9 +222,8 @@ class PdfOutputTest : public QObject {
     const QByteArray before = Contents(file);
     {
       // The flush of the new file to the disk fails (a disk error).
-      const testing::FileFaults faults([](int, const FileCall& call) {
-        return call.kind == FileCall::Kind::Sync ? FileFault{EIO} : FileFault{};
-      });
+      const testing::FileFaults faults(
+          [](int, const FileCall& call) { return call.kind == FileCall::Kind::Sync ? FileFault{EIO} : FileFault{}; });
       DocumentJob job("Report : 95030002", PrinterDevice{}, TestPages(3));
       QVERIFY(!WriteJobToPdf(job, file, PageFormat{}));
     }

@@ -1,7 +1,7 @@
 #include "print/gui/pdf_output.h"
 
-#include <QPdfWriter>
 #include <QFile>
+#include <QPdfWriter>
 #include <QSaveFile>
 
 #include "base/ansi_text.h"
