@@ -41,7 +41,7 @@ Settings LoadSettings() {
   return settings;
 }
 
-void SaveSettings(const Settings& settings) {
+bool SaveSettings(const Settings& settings) {
   QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
   store.beginGroup(Settings::kSection);
   store.setValue("Up", QString::number(settings.up));
@@ -54,6 +54,7 @@ void SaveSettings(const Settings& settings) {
   store.setValue("Statistics", QString::number(settings.statistics));
   store.endGroup();
   store.sync();
+  return store.status() == QSettings::NoError;
 }
 
 }  // namespace kelvaro

@@ -20,7 +20,7 @@ inline constexpr const char* kSettingsApplication = "kelvaro";
 Settings LoadSettings();
 
 // Writes all eight settings, the integers as plain decimal text and the
-// printer name cut as on reading. Write errors are ignored.
-void SaveSettings(const Settings& settings);
+// printer name cut as on reading. False when the file cannot be written.
+bool SaveSettings(const Settings& settings);
 
 }  // namespace kelvaro

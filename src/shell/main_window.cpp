@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 
 #include "base/ansi_text.h"
 #include "base/data_folder.h"
@@ -86,10 +87,15 @@ KVWindow::~KVWindow() {
   delete takeCentralWidget();
   tables_.reset();
   folder_.reset();
-  SaveSettings(settings_);
-  SaveRecentClubs(recent_);
-  SaveWindowPlacement(placement);
+  // A window that ends without being closed (the program stops) keeps them too.
+  if (!choicesSaved_) SaveChoices(placement);
   font_.reset();
+}
+
+bool KVWindow::SaveChoices(const WindowPlacement& placement) {
+  const bool settings = SaveSettings(settings_);
+  const bool recent = SaveRecentClubs(recent_);
+  return SaveWindowPlacement(placement) && settings && recent;
 }
 
 void KVWindow::ShowClub(const QString& clubFolder) {
@@ -303,10 +309,20 @@ void KVWindow::RefreshNotice(std::int32_t compDayNumber) {
 }
 
 void KVWindow::closeEvent(QCloseEvent* event) {
-  if (CloseChildWindows())
-    event->accept();
-  else
-    event->ignore();
+  if (!CloseChildWindows()) return event->ignore();
+  // Written while the window can still tell that they cannot be.
+  if (!SaveChoices(PlacementOf(*this))) {
+    const QString file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication).fileName();
+    const QString text = file +
+                         " cannot be written: the page format, the printer and the recent clubs of this session "
+                         "would be lost. Exit anyway?";
+    if (services_.Message(this, text, QStringLiteral("Exit"), Services::Icon::Exclamation, Services::Buttons::YesNo) !=
+        Services::Answer::Yes)
+      return event->ignore();
+  }
+  choicesSaved_ = true;
+  event->accept();
 }
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 
 #include "print/settings.h"
 #include "shell/recent_clubs.h"
+#include "shell/window_placement.h"
 
 class QMdiArea;
 class QMenu;
@@ -36,7 +37,8 @@ class KVWindow : public QMainWindow {
   // font available.
   explicit KVWindow(Services& services, std::unique_ptr<DataFolder> folder = nullptr, QWidget* parent = nullptr);
   // Closes the child windows, destroys the tables, gives the data folder
-  // back, writes the settings and gives the chart font back, in this order.
+  // back, writes the settings (unless closing the window wrote them) and
+  // gives the chart font back, in this order.
   ~KVWindow() override;
 
   // What follows once the window shows: the games window of the most
@@ -79,7 +81,8 @@ class KVWindow : public QMainWindow {
   void RefreshNotice(std::int32_t compDayNumber);
 
  protected:
-  // Asks the child windows first, as closing the frame does.
+  // Asks the child windows first, as closing the frame does, then writes
+  // the settings; when they cannot be written, it asks before they are lost.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -93,6 +96,9 @@ class KVWindow : public QMainWindow {
   void UpdateRecentClubs();
   void ShowClub(const QString& clubFolder);
   CommandContext Context();
+  // The settings, the recent clubs and the window's place into the settings
+  // file; false when it could not be written.
+  bool SaveChoices(const WindowPlacement& placement);
 
   Services& services_;
   // The lock of the club's data folder, given back after its tables.
@@ -101,6 +107,7 @@ class KVWindow : public QMainWindow {
   QString clubFolder_;
   RecentClubs recent_;
   Settings settings_;
+  bool choicesSaved_ = false;
   std::unique_ptr<ChartFont> font_;
   QMdiArea* mdiArea_ = nullptr;
   std::map<int, QAction*> actions_;

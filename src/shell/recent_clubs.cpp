@@ -44,13 +44,14 @@ RecentClubs LoadRecentClubs() {
   return RecentClubs(folders);
 }
 
-void SaveRecentClubs(const RecentClubs& clubs) {
+bool SaveRecentClubs(const RecentClubs& clubs) {
   QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
   store.remove(RecentClubs::kSection);
   store.beginGroup(RecentClubs::kSection);
   for (qsizetype i = 0; i < clubs.Folders().size(); ++i) store.setValue(Key(i), clubs.Folders()[i]);
   store.endGroup();
   store.sync();
+  return store.status() == QSettings::NoError;
 }
 
 }  // namespace kelvaro

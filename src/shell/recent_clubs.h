@@ -29,8 +29,8 @@ class RecentClubs {
 };
 
 RecentClubs LoadRecentClubs();
-// Write errors are ignored, as for the settings.
-void SaveRecentClubs(const RecentClubs& clubs);
+// False when the settings file cannot be written, as for the settings.
+bool SaveRecentClubs(const RecentClubs& clubs);
 
 // The form in which a folder is remembered and compared: absolute, clean,
 // and with symbolic links resolved when the folder exists.

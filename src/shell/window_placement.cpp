@@ -30,7 +30,7 @@ std::optional<WindowPlacement> LoadWindowPlacement() {
   return placement;
 }
 
-void SaveWindowPlacement(const WindowPlacement& placement) {
+bool SaveWindowPlacement(const WindowPlacement& placement) {
   QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
   store.beginGroup(WindowPlacement::kSection);
   store.setValue("X", QString::number(placement.position.x()));
@@ -40,6 +40,7 @@ void SaveWindowPlacement(const WindowPlacement& placement) {
   store.setValue("Maximised", placement.maximised ? "1" : "0");
   store.endGroup();
   store.sync();
+  return store.status() == QSettings::NoError;
 }
 
 WindowPlacement FitToScreens(const WindowPlacement& placement, const QList<QRect>& screens) {

@@ -26,7 +26,8 @@ struct WindowPlacement {
 
 // nullopt when the settings hold no usable placement.
 std::optional<WindowPlacement> LoadWindowPlacement();
-void SaveWindowPlacement(const WindowPlacement& placement);
+// False when the settings file cannot be written.
+bool SaveWindowPlacement(const WindowPlacement& placement);
 
 // The placement stays when enough of the window lies on one of the screens
 // (their available areas) to take hold of it; otherwise the first start's.

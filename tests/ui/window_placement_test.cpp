@@ -94,6 +94,40 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(window.size(), QSize(640, 480));
   }
 
+  // What a session chose is written when the window closes, while it can
+  // still say so: a settings file that cannot be written is told, and the
+  // program ends only after a Yes.
+  void aSettingsFileThatCannotBeWrittenIsToldBeforeTheEnd() {
+    Fixture fixture;
+    {
+      QVERIFY(QDir().mkpath(testing::SettingsFileName()));  // a folder where the file belongs
+      // Gone again at the end of the block, also when a check fails there.
+      const auto removeFolder = qScopeGuard([] { QDir(testing::SettingsFileName()).removeRecursively(); });
+      KVWindow window(fixture.services);
+      window.show();
+      fixture.services.SetNextAnswer(Services::Answer::No);
+      QVERIFY(!window.close());
+      QVERIFY(window.isVisible());
+      QCOMPARE(fixture.services.messages.size(), 1u);
+      const auto& asked = fixture.services.messages.back();
+      QCOMPARE(asked.caption, QString("Exit"));
+      QCOMPARE(asked.buttons, Services::Buttons::YesNo);
+      QCOMPARE(asked.text, testing::SettingsFileName() +
+                               " cannot be written: the page format, the printer and the recent clubs of this "
+                               "session would be lost. Exit anyway?");
+      fixture.services.SetNextAnswer(Services::Answer::Yes);
+      QVERIFY(window.close());
+    }
+    {
+      KVWindow window(fixture.services);
+      window.show();
+      window.move(50, 60);
+      QVERIFY(window.close());
+    }
+    QCOMPARE(fixture.services.messages.size(), 2u);  // a file that can be written asks nothing more
+    QCOMPARE(PlacementKeys().value("X"), QString("50"));
+  }
+
   // Enough of the window must show on one screen to take hold of it.
   void aPlaceCountsWhenEnoughOfItIsOnAScreen_data() {
     QTest::addColumn<QRect>("window");
