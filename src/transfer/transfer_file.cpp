@@ -114,11 +114,15 @@ bool ReadEntries(Reader& reader, std::uint16_t tag, bool emptyAllowed, std::vect
   return true;
 }
 
+// The temporary file a write of `path` goes into first, for mkstemp:
+// hidden, and marked as Kelvaro's, so that no file of the user's matches it.
+std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".kelvaro-"; }
+
 // Removes the temporary files of earlier writes of `path` that a kill left
-// behind: "<name>.XXXXXX" beside it, X a letter or digit as mkstemp makes them.
+// behind: the prefix and six letters or digits, as mkstemp makes them.
 void RemoveLeftCopies(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
-  const std::string prefix = path.filename().string() + ".";
+  const std::string prefix = TemporaryPrefix(path);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -191,7 +195,7 @@ std::optional<TransferContents> ParseTransferFile(std::span<const char> bytes) {
 bool WriteTransferFile(const std::filesystem::path& path, const TransferContents& contents) {
   const std::vector<char> bytes = TransferFileBytes(contents);
   RemoveLeftCopies(path);
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = (path.parent_path() / (TemporaryPrefix(path) + "XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   const bool written = ::fchmod(fd, 0644) == 0 && WriteFile(fd, temporary, bytes) && SyncFile(fd, temporary);

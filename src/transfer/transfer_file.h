@@ -56,7 +56,8 @@ std::optional<TransferContents> ParseTransferFile(std::span<const char> bytes);
 // Writes the file in one piece: the bytes go to a temporary file beside it,
 // which then replaces it, so that a failed write leaves no half file behind
 // (and an earlier file of that name as it was). Temporary files of earlier
-// writes of that name that a kill left ("<name>.XXXXXX") are removed first.
+// writes of that name that a kill left (".<name>.kelvaro-XXXXXX") are
+// removed first.
 // False on any error.
 bool WriteTransferFile(const std::filesystem::path& path, const TransferContents& contents);
 // Reads and parses the whole file; nothing when it cannot be read or is

@@ -246,17 +246,22 @@ TEST(TransferFile, WritesInOnePieceAndReadsWholeFiles) {
 }
 
 // A kill in the middle of an export leaves its temporary file; the next
-// export of that name removes it, and only files of that pattern.
+// export of that name removes it, and only files of that pattern: a user's
+// own copy beside it ("95030001.kvf.backup") stays.
 TEST(TransferFile, AWriteRemovesTheTemporaryFilesKillsLeftOfItsName) {
   TempDir dir;
-  const std::vector<std::string> left = {"95030001.kvf.Ab12Cd", "95030001.kvf.zzzzzz"};
-  const std::vector<std::string> kept = {"95030001.kvf.notes", "95030001.kvf.ab-cde", "95030002.kvf.Ab12Cd",
-                                         "95030001.kvf.Ab12Cde"};
+  const std::vector<std::string> left = {".95030001.kvf.kelvaro-Ab12Cd", ".95030001.kvf.kelvaro-zzzzzz"};
+  const std::vector<std::string> kept = {"95030001.kvf.backup", "95030001.kvf.Ab12Cd", ".95030001.kvf.kelvaro-ab-cde",
+                                         ".95030002.kvf.kelvaro-Ab12Cd", ".95030001.kvf.kelvaro-Ab12Cde"};
   for (const auto& names : {left, kept})
     for (const std::string& name : names) WriteFileBytes(dir.Path() / name, {'x'});
   ASSERT_TRUE(WriteTransferFile(dir.Path() / "95030001.kvf", Sample()));
   for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+  int temporaries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    temporaries += entry.path().filename().string().starts_with(".95030001.kvf.kelvaro-");
+  EXPECT_EQ(temporaries, 2) << "the two kept ones: the write's own temporary file is gone";
 }
 
 }  // namespace
