@@ -115,12 +115,6 @@ void DeviceContext::TextOut(int x, int y, std::string_view ansiText, int maxWidt
   painter_.setWorldTransform(base_);
 }
 
-int DeviceContext::TextWidth(std::string_view ansiText) const {
-  const QFont font = QtFont(font_, font_.height * mappingTransform_.m22(), *painter_.device());
-  const QFontMetricsF metrics(font, painter_.device());
-  return static_cast<int>(std::ceil(metrics.horizontalAdvance(FromAnsi(ansiText)) / mappingTransform_.m11()));
-}
-
 void DeviceContext::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 
 void DeviceContext::LineTo(int x, int y) {

@@ -69,8 +69,6 @@ class DeviceContext {
   // The same, squeezed sideways into at most maxWidth logical units when it
   // is wider, so that a long name stays inside its box.
   void TextOut(int x, int y, std::string_view ansiText, int maxWidth);
-  // The advance width of the text in the selected font, in logical units.
-  int TextWidth(std::string_view ansiText) const;
 
   void MoveTo(int x, int y);
   // A line with the selected pen from the current position; the end point
