@@ -82,8 +82,6 @@ Mapping DeviceContext::SetMapping(Mapping mapping) {
   return std::exchange(mapping_, mapping);
 }
 
-void DeviceContext::TextOut(int x, int y, std::string_view ansiText) { TextOut(x, y, ansiText, 0); }
-
 void DeviceContext::TextOut(int x, int y, std::string_view ansiText, int maxWidth) {
   const QString text = FromAnsi(ansiText);
   const QFont font = QtFont(font_, font_.height * mappingTransform_.m22(), *painter_.device());
