@@ -29,8 +29,6 @@ class SiteFolder {
   SiteFolder& operator=(const SiteFolder&) = delete;
 
   const std::filesystem::path& Path() const { return folder_; }
-  // The files of the site Kelvaro wrote there before.
-  const std::set<std::string>& OldFiles() const { return oldFiles_; }
 
   // Refuses names of files in the folder that Kelvaro did not write (a
   // page of the new site would replace them).
@@ -49,6 +47,7 @@ class SiteFolder {
   std::filesystem::path folder_;
   std::filesystem::path staging_;
   int lock_ = -1;
+  // The files of the site Kelvaro wrote there before.
   std::set<std::string> oldFiles_;
   std::set<std::string> newFiles_;
 };

@@ -42,6 +42,28 @@ def lines(*arguments):
     return out.decode("utf-8").split("\n")[:-1]
 
 
+def parsed(pattern, texts):
+    """The groups of PATTERN in each of the lines TEXTS (every one must match)."""
+    groups = []
+    for line in texts:
+        match = re.fullmatch(pattern, line)
+        if not match:
+            raise AssertionError("%r does not match %r" % (line, pattern))
+        groups.append(match.groups())
+    return groups
+
+
+def ranking_lines():
+    """(rank, name, points) of each line of `kelvaro-cli ranking`, as texts."""
+    return parsed(r"(\d\d)\.    (.+?) \.*\s*(\d+)", lines("ranking"))
+
+
+def top20_lines():
+    """(position, date, round, score, name) of each game `kelvaro-cli top20`
+    lists below its heading, as texts."""
+    return parsed(r"(\d\d)\.   (\S*)    (\d\d)      (\d{3})     (.*)", lines("top20")[1:])
+
+
 def rows(*arguments):
     """The records of a CSV list as dictionaries by the header row."""
     out, _ = tool("csv", *arguments)
@@ -233,11 +255,7 @@ class CsvFigures(LeagueTest):
         self.assertEqual((anna["games"], anna["max_points"], anna["avg_points"]), ("4", "300", "179.75"))
 
     def test_top20_equals_the_top20_command(self):
-        shown = []
-        for line in lines("top20")[1:]:
-            match = re.fullmatch(r"(\d\d)\.   (\S*)    (\d\d)      (\d{3})     (.*)", line)
-            self.assertTrue(match, line)
-            shown.append((int(match[1]), match[2], int(match[3]), int(match[4]), match[5]))
+        shown = [(int(p), d, int(r), int(s), n) for p, d, r, s, n in top20_lines()]
         listed = [(int(r["position"]), displayed(r["date"]), int(r["round"]), int(r["score"]), r["player_name"])
                   for r in rows("top20")]
         self.assertEqual(listed, [(p, d, r, s, guarded(n)) for p, d, r, s, n in shown])
@@ -245,11 +263,7 @@ class CsvFigures(LeagueTest):
 
     def test_ranking_equals_the_ranking_command_with_each_players_counted_days(self):
         listed = rows("ranking")
-        shown = []
-        for line in lines("ranking"):
-            match = re.fullmatch(r"(\d\d)\.    (.+?) \.*\s*(\d+)", line)
-            self.assertTrue(match, line)
-            shown.append((int(match[1]), match[2], int(match[3])))
+        shown = [(int(rank), name, int(points)) for rank, name, points in ranking_lines()]
         self.assertEqual([(int(r["rank"]), r["player_name"], int(r["points"])) for r in listed],
                          [(rank, guarded(name), points) for rank, name, points in shown])
         for row, (_, name, _) in zip(listed, shown):

@@ -20,10 +20,8 @@ import unittest
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(__file__))
-import league  # noqa: E402
-from csv_test import LeagueTest, lines  # noqa: E402
+from csv_test import LeagueTest, lines, ranking_lines, tool, top20_lines  # noqa: E402
 
-CLI = os.environ.get("KELVARO_CLI", "")
 TITLE = "Kegelclub <Alle Neune> & Co"
 
 
@@ -129,25 +127,16 @@ class Website(LeagueTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        out = subprocess.run([CLI, "publish", "site", "--title", TITLE], capture_output=True,
-                             env=dict(os.environ, KELVARO_TODAY=league.TODAY))
-        if out.returncode != 0:
-            raise AssertionError(out.stderr.decode())
+        tool("publish", "site", "--title", TITLE)
         cls.files = sorted(os.listdir("site"))
 
     def test_the_index_shows_the_ranking_and_the_top20_of_the_text_commands(self):
         page = parse(chromium_dom("site/index.html"))
         self.assertEqual(page.first("title").text(), TITLE)
         self.assertIn("Made with Kelvaro 1.1 on 12.03.1995 at ", page.first("main").text())
-        ranking = []
-        for line in lines("ranking"):
-            match = re.fullmatch(r"(\d\d)\.    (.+?) \.*\s*(\d+)", line)
-            ranking.append([str(int(match[1])), match[3], match[2]])
+        ranking = [[str(int(rank)), points, name] for rank, name, points in ranking_lines()]
         self.assertEqual(body_rows(page.first("section", id="ranking").first("table")), ranking)
-        top20 = []
-        for line in lines("top20")[1:]:
-            match = re.fullmatch(r"(\d\d)\.   (\S*)    (\d\d)      (\d{3})     (.*)", line)
-            top20.append([str(int(match[1])), match[2], str(int(match[3])), str(int(match[4])), match[5]])
+        top20 = [[str(int(p)), d, str(int(r)), str(int(s)), n] for p, d, r, s, n in top20_lines()]
         self.assertEqual(body_rows(page.first("section", id="top20").first("table")), top20)
         days = body_rows(page.first("section", id="days").first("table"))
         self.assertEqual([d[0] for d in days], ["10.03.1995", "05.03.1995"])  # the ranked twelve months

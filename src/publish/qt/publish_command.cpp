@@ -12,7 +12,6 @@
 #include "publish/qt/publish_dialog.h"
 #include "publish/website.h"
 #include "records/conventions.h"
-#include "storage/dbf_table.h"
 
 namespace kelvaro {
 namespace {
