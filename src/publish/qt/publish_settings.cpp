@@ -1,25 +1,23 @@
 #include "publish/qt/publish_settings.h"
 
-#include <QSettings>
-
 #include "base/settings_file.h"
 
 namespace kelvaro {
 
 PublishSettings LoadPublishSettings() {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.beginGroup(PublishSettings::kSection);
   return {store.value("Folder").toString(), store.value("Title").toString(), store.value("AllDays").toString() == "1"};
 }
 
 void SavePublishSettings(const PublishSettings& settings) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.beginGroup(PublishSettings::kSection);
   store.setValue("Folder", settings.folder);
   store.setValue("Title", settings.title);
   store.setValue("AllDays", settings.allDays ? "1" : "0");
   store.endGroup();
-  store.sync();
+  store.Write();
 }
 
 }  // namespace kelvaro
