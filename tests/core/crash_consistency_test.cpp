@@ -29,11 +29,11 @@ using testing::ImportFixture;
 bool KilledAt(int killAt, const std::function<void()>& work) {
   const pid_t child = ::fork();
   if (child == 0) {
-    int calls = 0;
-    SetFileHook([&](const FileCall& call) {
-      if (++calls == killAt) ::raise(SIGKILL);
-      // A kill loses nothing the kernel holds: flushes need not wait.
-      return FileFault{0, std::numeric_limits<std::size_t>::max(), call.kind == FileCall::Kind::Sync};
+    // A kill loses nothing the kernel holds: that FileFaults lets flushes
+    // return at once changes nothing here.
+    const testing::FileFaults faults([killAt](int number, const FileCall&) {
+      if (number == killAt) ::raise(SIGKILL);
+      return FileFault{};
     });
     try {
       work();
