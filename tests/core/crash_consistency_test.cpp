@@ -15,6 +15,7 @@
 #include "file_faults.h"
 #include "import_fixture.h"
 #include "storage/file_io.h"
+#include "table_files.h"
 #include "validation/validation.h"
 
 namespace kelvaro {
@@ -107,11 +108,11 @@ struct MisScoredLeague {
       games.UpdateRecord(i, game.RecordOf());
     }
     games.Close();
-    for (const std::string& name : TableFileNames()) before.push_back(FileBytes(folder / name));
+    before = testing::TableFilesBytes(folder);
   }
 
   void Reset() const {
-    for (std::size_t i = 0; i < before.size(); ++i) testing::WriteFileBytes(folder / TableFileNames()[i], before[i]);
+    testing::WriteTableFiles(folder, before);
     std::filesystem::remove_all(folder / kBackupFolderName);
   }
 
@@ -180,8 +181,7 @@ TEST(CrashConsistency, ARestoreKilledAtAnyCallLeavesOneSetOfTables) {
   }
   const ImportFixture::TableBytes changed = f.Bytes();
   auto reset = [&] {
-    for (std::size_t i = 0; i < changed.size(); ++i)
-      testing::WriteFileBytes(f.folder / TableFileNames()[i], changed[i]);
+    testing::WriteTableFiles(f.folder, changed);
     for (const BackupInfo& backup : ListBackups(f.folder)) {
       if (backup.name != chosen) std::filesystem::remove_all(f.folder / kBackupFolderName / backup.name);
     }

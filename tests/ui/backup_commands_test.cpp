@@ -12,6 +12,7 @@
 #include "base/data_folder.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
+#include "core/table_files.h"
 #include "shell/main_window.h"
 #include "storage/folder_journal.h"
 #include "work_dir.h"
@@ -22,10 +23,6 @@ using namespace testing;
 
 namespace {
 
-std::vector<std::vector<char>> TableFiles() {
-  return {FileBytes("DATEN/PLAYER.DBF"), FileBytes("DATEN/COMPDAY.DBF"), FileBytes("DATEN/GAMES.DBF")};
-}
-
 QTreeWidget* List(QDialog& dialog) { return dialog.findChild<QTreeWidget*>("list"); }
 QPushButton* RestoreButton(QDialog& dialog) { return dialog.findChild<QPushButton*>("restore"); }
 
@@ -35,11 +32,11 @@ struct BackedUpClub : CommandFixture {
     AddPlayer("94030001", "Anna", "Berger");
     AddCompDay("95030001", "12.03.1995");
     AppendGame(games, GameOf(Frames("81", 10), "94030001", "95030001", "1"));
-    backedUp = TableFiles();
+    backedUp = TableFilesBytes();
     backup = MakeBackup("DATEN", "import 95030001.kvf");
     AddCompDay("95030002", "19.03.1995");
     AppendGame(games, GameOf(Frames("9-", 10), "94030001", "95030002", "1"));
-    changed = TableFiles();
+    changed = TableFilesBytes();
     context.reopenTables = [this] { ++reopened; };
   }
 
@@ -84,7 +81,7 @@ class BackupCommandsTest : public QObject {
     club.services.SetNextAnswer(Services::Answer::Yes);
     RestoreBackupCommand(club.context, club.runner);
     QVERIFY(club.runner.AllPlayed());
-    QVERIFY(TableFiles() == club.backedUp);
+    QVERIFY(TableFilesBytes() == club.backedUp);
     QCOMPARE(club.reopened, 1);
     QCOMPARE(club.services.messages.size(), std::size_t{2});
     const auto& question = club.services.messages[0];
@@ -111,7 +108,7 @@ class BackupCommandsTest : public QObject {
     club.runner.Then([](QDialog& dialog) { dialog.findChild<QPushButton*>("cancel")->click(); });
     RestoreBackupCommand(club.context, club.runner);
     QVERIFY(club.runner.AllPlayed());
-    QVERIFY(TableFiles() == club.changed);
+    QVERIFY(TableFilesBytes() == club.changed);
     QCOMPARE(club.reopened, 0);
     QCOMPARE(ListBackups("DATEN").size(), std::size_t{1});
   }
