@@ -13,6 +13,7 @@
 #include "command_fixture.h"
 #include "core/game_fixture.h"
 #include "core/table_files.h"
+#include "main_window_fixture.h"
 #include "shell/main_window.h"
 #include "storage/folder_journal.h"
 #include "work_dir.h"
@@ -124,34 +125,30 @@ class BackupCommandsTest : public QObject {
   // After the files were replaced, the main window closes its children and
   // opens the tables as a start does: the most recent day's window again.
   void reopeningTheTablesIsAStartOnTheFilesAsTheyAreNow() {
-    WorkDir dir;
-    DataFolder folder;
-    FakeServices services;
+    MainWindowFixture f;
     {
       CompDayTable compDays;
       compDays.AddCompDay({"95030001", "05.03.1995", "Bowlingtreff", "3-4"});
     }
-    KVWindow window(services);
+    KVWindow window(f.services);
     window.SetUp();
     QCOMPARE(window.MdiArea()->subWindowList().size(), 1);
     {
       CompDayTable replaced;  // the tables as a restore leaves them
       replaced.AddCompDay({"95030002", "12.03.1995", "Bowlingtreff", "3-4"});
     }
-    services.messages.clear();
+    f.services.messages.clear();
     window.ReopenTables();
     const QList<QMdiSubWindow*> children = window.MdiArea()->subWindowList();
     QCOMPARE(children.size(), 1);
     QCOMPARE(children[0]->widget()->windowTitle(), QStringLiteral("95030002 (12.03.1995)"));
     QVERIFY(children[0]->isMinimized());
-    QVERIFY(services.messages.empty());
+    QVERIFY(f.services.messages.empty());
   }
 
   // A change a kill interrupted is undone at the opening, and said so.
   void anInterruptedChangeIsUndoneAndTold() {
-    WorkDir dir;
-    DataFolder folder;
-    FakeServices services;
+    MainWindowFixture f;
     { CompDayTable compDays; }
     const QByteArray before = ReadAll("DATEN/COMPDAY.DBF");
     {
@@ -163,13 +160,13 @@ class BackupCommandsTest : public QObject {
       compDays.AppendRecord(day.bytes);
       compDays.Close();  // the header written, and then the kill
     }
-    KVWindow window(services);
+    KVWindow window(f.services);
     window.SetUp();
     QCOMPARE(ReadAll("DATEN/COMPDAY.DBF"), before);
-    QVERIFY(!services.messages.empty());
-    QCOMPARE(services.messages[0].text, QStringLiteral("The last change of the tables (import 95030001.kvf) did not "
-                                                       "finish; the tables were put back as they were before it."));
-    QCOMPARE(services.messages[0].caption, QStringLiteral("Kelvaro"));
+    QVERIFY(!f.services.messages.empty());
+    QCOMPARE(f.services.messages[0].text, QStringLiteral("The last change of the tables (import 95030001.kvf) did not "
+                                                         "finish; the tables were put back as they were before it."));
+    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Kelvaro"));
   }
 };
 
