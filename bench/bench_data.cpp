@@ -97,12 +97,11 @@ const League& Kept(const LeagueParameters& parameters) {
   return it->second;
 }
 
-// The folder that holds the league's DATEN: its name tells the league.
+}  // namespace
+
 std::string NameOf(const League& league) {
   return std::filesystem::path(league.folder).parent_path().filename().string();
 }
-
-}  // namespace
 
 void AtBothSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();

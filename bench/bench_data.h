@@ -59,6 +59,10 @@ const League& FederationPlayersInOrder();
 // in number order.
 const League& PlayersAlone(std::int32_t players, bool shuffled);
 
+// The name of the folder that holds the league's DATEN, which tells the
+// league (for example league-100000-p1000-s1).
+std::string NameOf(const League& league);
+
 // A fresh copy of the league's tables (their DATEN folder, returned) for
 // the benchmarks that change them; replaces the copy of an earlier call.
 std::string ScratchCopyOf(const League& league);

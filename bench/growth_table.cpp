@@ -49,10 +49,8 @@ struct Row {
 double ClubTop20(std::int32_t games) {
   const League& league = LeagueOf(games);
   return BestSeconds([&] {
-    PlayerTable players(league.folder + "/PLAYER.DBF");
-    CompDayTable days(league.folder + "/COMPDAY.DBF");
-    GameTable table(league.path);
-    SelectTop20(table, players, days);
+    OpenLeague t(league);
+    SelectTop20(t.games, t.players, t.days);
   });
 }
 
@@ -60,10 +58,8 @@ double ClubRanking(std::int32_t games) {
   const League& league = LeagueOf(games);
   const LeagueToday today;
   return BestSeconds([&] {
-    PlayerTable players(league.folder + "/PLAYER.DBF");
-    CompDayTable days(league.folder + "/COMPDAY.DBF");
-    GameTable table(league.path);
-    const Ranking ranking(table, days, players);
+    OpenLeague t(league);
+    const Ranking ranking(t.games, t.days, t.players);
   });
 }
 

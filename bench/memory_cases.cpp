@@ -161,8 +161,7 @@ int RunMemoryCase(const std::string& name, const League& league, const std::stri
 }
 
 bool PrintMemoryFigures(const std::string& program, const League& league) {
-  std::printf("\nPeak memory and read calls on %s, each case in a fresh process\n",
-              std::filesystem::path(league.folder).parent_path().filename().c_str());
+  std::printf("\nPeak memory and read calls on %s, each case in a fresh process\n", NameOf(league).c_str());
   std::printf("(peak RSS: VmHWM; read calls: the read and pread system calls of the work, from /proc/self/io):\n");
   // A figure this system does not give is reported, not counted as missed.
   auto verdict = [](bool measured, bool met) { return !measured ? "not measurable here" : met ? "met" : "MISSED"; };

@@ -10,11 +10,9 @@ namespace {
 
 void RankLeague(benchmark::State& state, const League& league) {
   const LeagueToday today;
-  PlayerTable players(league.folder + "/PLAYER.DBF");
-  CompDayTable days(league.folder + "/COMPDAY.DBF");
-  GameTable games(league.path);
+  OpenLeague t(league);
   for (auto _ : state) {
-    const Ranking ranking(games, days, players);
+    const Ranking ranking(t.games, t.days, t.players);
     benchmark::DoNotOptimize(ranking.RankingLine(0, 45));
   }
   state.SetItemsProcessed(state.iterations() * league.records);

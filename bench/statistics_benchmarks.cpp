@@ -19,10 +19,8 @@ void PlayerStatsOf(benchmark::State& state, const League& league) {
 }
 
 void Top20Of(benchmark::State& state, const League& league) {
-  PlayerTable players(league.folder + "/PLAYER.DBF");
-  CompDayTable days(league.folder + "/COMPDAY.DBF");
-  GameTable games(league.path);
-  for (auto _ : state) benchmark::DoNotOptimize(SelectTop20(games, players, days).Count());
+  OpenLeague t(league);
+  for (auto _ : state) benchmark::DoNotOptimize(SelectTop20(t.games, t.players, t.days).Count());
   state.SetItemsProcessed(state.iterations() * league.records);
 }
 

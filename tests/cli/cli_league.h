@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/table_files.h"
 #include "core/test_league.h"
 #include "tool_run.h"
 
@@ -49,9 +50,7 @@ class CliLeague : public ::testing::Test {
   }
 
   // The bytes of the three table files.
-  static std::vector<std::vector<char>> TableBytes() {
-    return {FileBytes("DATEN/PLAYER.DBF"), FileBytes("DATEN/COMPDAY.DBF"), FileBytes("DATEN/GAMES.DBF")};
-  }
+  static std::vector<std::vector<char>> TableBytes() { return TableFilesBytes(); }
 
   TestLeague league;
 };

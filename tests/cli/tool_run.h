@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/temp_dir.h"
 
 extern char** environ;
 
@@ -29,11 +30,6 @@ struct ToolResult {
     return lines;
   }
 };
-
-inline std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Starts the built kelvaro-cli with these arguments in the working
 // directory and the environment of the test, its output into these files

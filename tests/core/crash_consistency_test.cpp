@@ -15,6 +15,7 @@
 #include "file_faults.h"
 #include "import_fixture.h"
 #include "storage/file_io.h"
+#include "table_files.h"
 #include "validation/validation.h"
 
 namespace kelvaro {
@@ -29,11 +30,11 @@ using testing::ImportFixture;
 bool KilledAt(int killAt, const std::function<void()>& work) {
   const pid_t child = ::fork();
   if (child == 0) {
-    int calls = 0;
-    SetFileHook([&](const FileCall& call) {
-      if (++calls == killAt) ::raise(SIGKILL);
-      // A kill loses nothing the kernel holds: flushes need not wait.
-      return FileFault{0, std::numeric_limits<std::size_t>::max(), call.kind == FileCall::Kind::Sync};
+    // A kill loses nothing the kernel holds: that FileFaults lets flushes
+    // return at once changes nothing here.
+    const testing::FileFaults faults([killAt](int number, const FileCall&) {
+      if (number == killAt) ::raise(SIGKILL);
+      return FileFault{};
     });
     try {
       work();
@@ -107,11 +108,11 @@ struct MisScoredLeague {
       games.UpdateRecord(i, game.RecordOf());
     }
     games.Close();
-    for (const std::string& name : TableFileNames()) before.push_back(FileBytes(folder / name));
+    before = testing::TableFilesBytes(folder);
   }
 
   void Reset() const {
-    for (std::size_t i = 0; i < before.size(); ++i) testing::WriteFileBytes(folder / TableFileNames()[i], before[i]);
+    testing::WriteTableFiles(folder, before);
     std::filesystem::remove_all(folder / kBackupFolderName);
   }
 
@@ -180,8 +181,7 @@ TEST(CrashConsistency, ARestoreKilledAtAnyCallLeavesOneSetOfTables) {
   }
   const ImportFixture::TableBytes changed = f.Bytes();
   auto reset = [&] {
-    for (std::size_t i = 0; i < changed.size(); ++i)
-      testing::WriteFileBytes(f.folder / TableFileNames()[i], changed[i]);
+    testing::WriteTableFiles(f.folder, changed);
     for (const BackupInfo& backup : ListBackups(f.folder)) {
       if (backup.name != chosen) std::filesystem::remove_all(f.folder / kBackupFolderName / backup.name);
     }

@@ -13,6 +13,7 @@
 #include "records/player_table.h"
 #include "records/tables.h"
 #include "storage/folder_journal.h"
+#include "table_files.h"
 #include "temp_dir.h"
 #include "transfer/transfer_commands.h"
 
@@ -54,14 +55,10 @@ struct ImportFixture {
   }
 
   // The three tables of the data folder as they are now.
-  TableBytes Bytes() const {
-    TableBytes bytes;
-    for (const std::string& name : TableFileNames()) bytes.push_back(FileBytes(folder / name));
-    return bytes;
-  }
+  TableBytes Bytes() const { return TableFilesBytes(folder); }
 
   void Reset() const {
-    for (std::size_t i = 0; i < before.size(); ++i) WriteFileBytes(folder / TableFileNames()[i], before[i]);
+    WriteTableFiles(folder, before);
     std::filesystem::remove(folder / kJournalFileName);
     std::filesystem::remove_all(folder / kBackupFolderName);
   }

@@ -15,12 +15,8 @@ namespace kelvaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::TempDir;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -54,7 +50,7 @@ std::string MessageOf(const std::function<void()>& work) {
 TEST(SiteFolder, AMissingFolderIsCreatedAndItsManifestListsTheFiles) {
   TempDir dir;
   Publish("club/site", {"index.html", "kelvaro.css"}, "one");
-  EXPECT_EQ(Read("club/site/index.html"), "index.html one");
+  EXPECT_EQ(ReadText("club/site/index.html"), "index.html one");
   EXPECT_EQ(Listed("club/site"), (std::vector<std::string>{"index.html", "kelvaro.css"}));
   EXPECT_FALSE(fs::exists(fs::path("club/site") / SiteFolder::kStaging));
 }
@@ -67,12 +63,12 @@ TEST(SiteFolder, ANewSiteReplacesAndRemovesOnlyTheFilesKelvaroWrote) {
   WriteText("site/photos/team.jpg", "jpeg");
 
   Publish("site", {"index.html", "kelvaro.css", "day-95030002.html", "player-95010001.html"}, "two");
-  EXPECT_EQ(Read("site/index.html"), "index.html two");
-  EXPECT_EQ(Read("site/player-95010001.html"), "player-95010001.html two");
-  EXPECT_EQ(Read("site/day-95030002.html"), "day-95030002.html two");
+  EXPECT_EQ(ReadText("site/index.html"), "index.html two");
+  EXPECT_EQ(ReadText("site/player-95010001.html"), "player-95010001.html two");
+  EXPECT_EQ(ReadText("site/day-95030002.html"), "day-95030002.html two");
   EXPECT_FALSE(fs::exists("site/day-95030001.html"));
-  EXPECT_EQ(Read("site/notes.txt"), "mine");
-  EXPECT_EQ(Read("site/photos/team.jpg"), "jpeg");
+  EXPECT_EQ(ReadText("site/notes.txt"), "mine");
+  EXPECT_EQ(ReadText("site/photos/team.jpg"), "jpeg");
   EXPECT_EQ(Listed("site"),
             (std::vector<std::string>{"day-95030002.html", "index.html", "kelvaro.css", "player-95010001.html"}));
 }
@@ -80,17 +76,17 @@ TEST(SiteFolder, ANewSiteReplacesAndRemovesOnlyTheFilesKelvaroWrote) {
 TEST(SiteFolder, AFailureBeforeTheMovesLeavesTheOldSiteAsItWas) {
   TempDir dir;
   Publish("site", {"index.html", "day-95030001.html"}, "old");
-  const std::string manifest = Read(fs::path("site") / SiteFolder::kManifest);
+  const std::string manifest = ReadText(fs::path("site") / SiteFolder::kManifest);
   {
     SiteFolder site("site");
     site.Write("index.html", "new");
     site.Write("day-95030002.html", "new");
     // The writing stops here (a full disk, a failed page): no Commit.
   }
-  EXPECT_EQ(Read("site/index.html"), "index.html old");
-  EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html old");
+  EXPECT_EQ(ReadText("site/index.html"), "index.html old");
+  EXPECT_EQ(ReadText("site/day-95030001.html"), "day-95030001.html old");
   EXPECT_FALSE(fs::exists("site/day-95030002.html"));
-  EXPECT_EQ(Read(fs::path("site") / SiteFolder::kManifest), manifest);
+  EXPECT_EQ(ReadText(fs::path("site") / SiteFolder::kManifest), manifest);
   EXPECT_FALSE(fs::exists(fs::path("site") / SiteFolder::kStaging));
 }
 
@@ -106,8 +102,8 @@ TEST(SiteFolder, PagesThatDidNotReachTheDiskReplaceNothing) {
     EXPECT_EQ(message,
               "Cannot write into the folder " + fs::absolute("site").string() + ": " + std::strerror(EIO) + ".");
   }
-  EXPECT_EQ(Read("site/index.html"), "index.html old");
-  EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html old");
+  EXPECT_EQ(ReadText("site/index.html"), "index.html old");
+  EXPECT_EQ(ReadText("site/day-95030001.html"), "day-95030001.html old");
   EXPECT_EQ(Listed("site"), (std::vector<std::string>{"day-95030001.html", "index.html"}));
 }
 
@@ -121,11 +117,11 @@ TEST(SiteFolder, AnOldPageThatCouldNotBeRemovedStaysListed) {
     });
     Publish("site", {"index.html"}, "new");
   }
-  EXPECT_EQ(Read("site/index.html"), "index.html new");
+  EXPECT_EQ(ReadText("site/index.html"), "index.html new");
   EXPECT_EQ(Listed("site"), (std::vector<std::string>{"day-95030001.html", "index.html"}));
   // The next site may write that page again, or remove it.
   Publish("site", {"index.html", "day-95030001.html"}, "newer");
-  EXPECT_EQ(Read("site/day-95030001.html"), "day-95030001.html newer");
+  EXPECT_EQ(ReadText("site/day-95030001.html"), "day-95030001.html newer");
   Publish("site", {"index.html"}, "newest");
   EXPECT_FALSE(fs::exists("site/day-95030001.html"));
 }
@@ -136,7 +132,7 @@ TEST(SiteFolder, AFileKelvaroDidNotWriteIsNeverReplaced) {
   WriteText("site/index.html", "the club's own start page");
   const std::string message = MessageOf([] { Publish("site", {"index.html", "kelvaro.css"}, "new"); });
   EXPECT_NE(message.find("holds index.html, which Kelvaro did not write"), std::string::npos) << message;
-  EXPECT_EQ(Read("site/index.html"), "the club's own start page");
+  EXPECT_EQ(ReadText("site/index.html"), "the club's own start page");
   EXPECT_FALSE(fs::exists("site/kelvaro.css"));
   EXPECT_FALSE(fs::exists(fs::path("site") / SiteFolder::kManifest));
 }
@@ -149,8 +145,8 @@ TEST(SiteFolder, AManifestListsNothingButSiteFilesForRemoval) {
   WriteText("site/day-1.html", "old page");
   WriteText(fs::path("site") / SiteFolder::kManifest, "../outside.txt\nnotes.txt\n/etc/hostname\nday-1.html\n");
   Publish("site", {"index.html"}, "new");
-  EXPECT_EQ(Read("outside.txt"), "keep");
-  EXPECT_EQ(Read("site/notes.txt"), "keep");
+  EXPECT_EQ(ReadText("outside.txt"), "keep");
+  EXPECT_EQ(ReadText("site/notes.txt"), "keep");
   EXPECT_FALSE(fs::exists("site/day-1.html"));
 }
 
@@ -182,14 +178,14 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsComplete) {
   {
     ReplacingFile file("list.csv");
     file.Stream() << "new";
-    EXPECT_EQ(Read("list.csv"), "old");
+    EXPECT_EQ(ReadText("list.csv"), "old");
   }
-  EXPECT_EQ(Read("list.csv"), "old");
+  EXPECT_EQ(ReadText("list.csv"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);  // DATEN and list.csv
   ReplacingFile file("list.csv");
   file.Stream() << "new";
   file.Commit();
-  EXPECT_EQ(Read("list.csv"), "new");
+  EXPECT_EQ(ReadText("list.csv"), "new");
   EXPECT_EQ(fs::status("list.csv").permissions() & fs::perms::others_read, fs::perms::others_read);
   EXPECT_NE(MessageOf([] { ReplacingFile missing("no/such/folder/list.csv"); }).find("Cannot write no/such/folder/list.csv"),
             std::string::npos);
@@ -226,7 +222,7 @@ TEST(ReplacingFile, AFailureKeepsTheOldFileSaysWhyAndLeavesNoHiddenFile) {
       file.Commit();
     });
     EXPECT_EQ(message, "Cannot write list.csv: " + c.cause + ".");
-    EXPECT_EQ(Read("list.csv"), "old") << c.cause;
+    EXPECT_EQ(ReadText("list.csv"), "old") << c.cause;
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2) << c.cause;  // DATEN, list.csv
   }
 }

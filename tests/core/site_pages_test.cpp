@@ -21,11 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Frames;
 using testing::GameOf;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadText;
 
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -134,7 +130,7 @@ TEST_F(SiteLeague, APageForEachPlayerAndRankedDayAndTheIndex) {
 
 TEST_F(SiteLeague, PagesNameTheirPlayersEscapedAndLinkOnlyToWrittenPages) {
   Publish();
-  const std::string index = Read("site/index.html");
+  const std::string index = ReadText("site/index.html");
   EXPECT_TRUE(Holds(index, "<title>Kegelclub &quot;Alle Neune&quot;</title>"));
   EXPECT_TRUE(Holds(index, "<a href=\"player-95010001.html\">Anna &lt;b&gt; Berger &amp; Co</a>"));
   EXPECT_TRUE(Holds(index, "<a href=\"player-95010002.html\">Søren Müller</a>"));
@@ -143,11 +139,11 @@ TEST_F(SiteLeague, PagesNameTheirPlayersEscapedAndLinkOnlyToWrittenPages) {
   // The 1990 game is in the Top 20 but its day has no page: its date is no link.
   EXPECT_TRUE(Holds(index, "<td><time datetime=\"1990-01-05\">05.01.1990</time></td>"));
   EXPECT_FALSE(Holds(index, "day-90010001.html"));
-  const std::string soren = Read("site/player-95010002.html");
+  const std::string soren = ReadText("site/player-95010002.html");
   EXPECT_TRUE(Holds(soren, "<h1>Søren Müller</h1>"));
   EXPECT_TRUE(Holds(soren, "<svg "));
   EXPECT_TRUE(Holds(soren, "<a href=\"day-95030002.html\"><time datetime=\"1995-03-10\">10.03.1995</time></a>"));
-  const std::string day = Read("site/day-95030001.html");
+  const std::string day = ReadText("site/day-95030001.html");
   EXPECT_TRUE(Holds(day, "<h1>Competition day 05.03.1995</h1>"));
   EXPECT_TRUE(Holds(day, "300 <span class=\"mark best\">best of the day</span>"));
 }
@@ -157,7 +153,7 @@ TEST(Website, AClubWithoutPlayersOrGamesHasAnIndexWithoutEmptyTables) {
   const WebsiteSummary summary =
       PublishWebsite(LeagueTables{league.players, league.days, league.games}, "site", WebsiteOptions{});
   EXPECT_EQ(summary.dayPages + summary.playerPages, 0u);
-  const std::string index = Read("site/index.html");
+  const std::string index = ReadText("site/index.html");
   for (const char* note : {"No players yet.", "No games yet.", "No competition day has a page."})
     EXPECT_TRUE(Holds(index, note)) << note;
   EXPECT_FALSE(Holds(index, "<tbody>\n</tbody>"));
@@ -165,13 +161,13 @@ TEST(Website, AClubWithoutPlayersOrGamesHasAnIndexWithoutEmptyTables) {
 
 TEST_F(SiteLeague, AFolderThatCannotTakeTheSiteLeavesTheOldOneAsItWas) {
   Publish();
-  const std::string before = Read("site/index.html");
+  const std::string before = ReadText("site/index.html");
   // A page of the new site would replace a file Kelvaro did not write.
   league.AddPlayer("95010004", "Eva", "Fink");
   std::ofstream("site/player-95010004.html") << "Eva's own page";
   EXPECT_THROW(Publish(), FileError);
-  EXPECT_EQ(Read("site/index.html"), before);
-  EXPECT_EQ(Read("site/player-95010004.html"), "Eva's own page");
+  EXPECT_EQ(ReadText("site/index.html"), before);
+  EXPECT_EQ(ReadText("site/player-95010004.html"), "Eva's own page");
   EXPECT_FALSE(fs::exists(fs::path("site") / SiteFolder::kStaging));
 }
 

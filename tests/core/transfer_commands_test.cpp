@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "records/slot_text.h"
+#include "table_files.h"
 #include "test_league.h"
 #include "transfer/transfer_commands.h"
 
@@ -10,6 +11,7 @@ namespace kelvaro {
 namespace {
 
 using testing::FileBytes;
+using testing::TableFilesBytes;
 using testing::TestLeague;
 using testing::WriteFileBytes;
 using Kind = TransferOutcome::Kind;
@@ -170,10 +172,6 @@ struct TargetLeague : TestLeague {
     games.Close();
     return all;
   }
-  // The three table files, to see that nothing changed.
-  std::vector<std::vector<char>> Files() const {
-    return {FileBytes("DATEN/PLAYER.DBF"), FileBytes("DATEN/COMPDAY.DBF"), FileBytes("DATEN/GAMES.DBF")};
-  }
 };
 
 TEST(ImportCommand, IntoAnEmptyInstallationEverythingGetsThisMonthsNumbers) {
@@ -266,7 +264,7 @@ TEST(ImportCommand, ADamagedFileChangesNothing) {
   cut.resize(cut.size() - 1);
   TargetLeague league;
   league.AddPlayer("93010007", "Anna", "Berger");
-  const auto before = league.Files();
+  const auto before = TableFilesBytes();
   for (const std::vector<char>& bytes : {cut, std::vector<char>{'d', 'B', 'a', 's', 'e'}, std::vector<char>{}}) {
     const TransferOutcome outcome = league.Import(bytes);
     EXPECT_EQ(outcome.kind, Kind::DataError);
@@ -274,7 +272,7 @@ TEST(ImportCommand, ADamagedFileChangesNothing) {
   }
   EXPECT_EQ(ImportCommand(league.dir.Path() / "none.kvf", league.players, league.days, league.games).message,
             "Error reading file");
-  EXPECT_EQ(league.Files(), before);
+  EXPECT_EQ(TableFilesBytes(), before);
   EXPECT_EQ(league.players.Count(), 1u);
 }
 
@@ -282,11 +280,11 @@ TEST(ImportCommand, AMonthWithoutFreeNumbersImportsNothing) {
   const std::vector<char> bytes = ExportedBytes({"95020002"});
   TargetLeague league;
   testing::AppendGame(league.games, Game("93010001", "1", "93010001", 100, "95039999"));
-  const auto before = league.Files();
+  const auto before = TableFilesBytes();
   const TransferOutcome outcome = league.Import(bytes);
   EXPECT_EQ(outcome.kind, Kind::Error);
   EXPECT_NE(outcome.message.find("Nothing was imported"), std::string::npos) << outcome.message;
-  EXPECT_EQ(league.Files(), before);
+  EXPECT_EQ(TableFilesBytes(), before);
   EXPECT_EQ(league.players.Count(), 0u);
 }
 

@@ -11,6 +11,7 @@
 #include "print/gui/print_progress.h"
 #include "scripted_job.h"
 #include "test_page.h"
+#include "ui/work_dir.h"
 
 namespace kelvaro {
 
@@ -18,6 +19,7 @@ using testing::LongestDarkRun;
 using testing::PdfPageCount;
 using testing::PdfPageSizeMm;
 using testing::PdfText;
+using testing::ReadAll;
 using testing::RenderPdfPage;
 using testing::ScriptedJob;
 using testing::TestPages;
@@ -43,11 +45,6 @@ class RecordingProgress : public PrintProgress {
   ProgressTexts shown;
   QStringList events;
 };
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool NearMm(double measured, double mm) { return std::abs(measured - mm) < 0.5; }
 
@@ -219,7 +216,7 @@ class PdfOutputTest : public QObject {
     const QString file = dir.filePath("report.pdf");
     DocumentJob old("Report : 95030001", PrinterDevice{}, TestPages(1));
     QVERIFY(WriteJobToPdf(old, file, PageFormat{}));
-    const QByteArray before = Contents(file);
+    const QByteArray before = ReadAll(file);
     {
       // The flush of the new file to the disk fails (a disk error).
       const testing::FileFaults faults(
@@ -227,7 +224,7 @@ class PdfOutputTest : public QObject {
       DocumentJob job("Report : 95030002", PrinterDevice{}, TestPages(3));
       QVERIFY(!WriteJobToPdf(job, file, PageFormat{}));
     }
-    QCOMPARE(Contents(file), before);
+    QCOMPARE(ReadAll(file), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
   }
 

@@ -35,8 +35,7 @@ class PrintDialogsTest : public QObject {
     SelectPrinterDialog dialog({"PDF", "Office"});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = Control<QListWidget>(&dialog, select_printer_dialog::kList);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ClickLine(&dialog, select_printer_dialog::kList, 1);
     QCOMPARE(dialog.SelectedPrinter(), QString("PDF"));
     QVERIFY(dialog.isVisible());
   }
@@ -45,10 +44,7 @@ class PrintDialogsTest : public QObject {
     SelectPrinterDialog dialog({"PDF", "Office"});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = Control<QListWidget>(&dialog, select_printer_dialog::kList);
-    const QPoint second = list->visualItemRect(list->item(1)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+    DoubleClickLine(&dialog, select_printer_dialog::kList, 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.SelectedPrinter(), QString("PDF"));
   }

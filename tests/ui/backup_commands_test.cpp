@@ -12,6 +12,8 @@
 #include "base/data_folder.h"
 #include "command_fixture.h"
 #include "core/game_fixture.h"
+#include "core/table_files.h"
+#include "main_window_fixture.h"
 #include "shell/main_window.h"
 #include "storage/folder_journal.h"
 #include "work_dir.h"
@@ -22,10 +24,6 @@ using namespace testing;
 
 namespace {
 
-std::vector<std::vector<char>> TableFiles() {
-  return {FileBytes("DATEN/PLAYER.DBF"), FileBytes("DATEN/COMPDAY.DBF"), FileBytes("DATEN/GAMES.DBF")};
-}
-
 QTreeWidget* List(QDialog& dialog) { return dialog.findChild<QTreeWidget*>("list"); }
 QPushButton* RestoreButton(QDialog& dialog) { return dialog.findChild<QPushButton*>("restore"); }
 
@@ -35,11 +33,11 @@ struct BackedUpClub : CommandFixture {
     AddPlayer("94030001", "Anna", "Berger");
     AddCompDay("95030001", "12.03.1995");
     AppendGame(games, GameOf(Frames("81", 10), "94030001", "95030001", "1"));
-    backedUp = TableFiles();
+    backedUp = TableFilesBytes();
     backup = MakeBackup("DATEN", "import 95030001.kvf");
     AddCompDay("95030002", "19.03.1995");
     AppendGame(games, GameOf(Frames("9-", 10), "94030001", "95030002", "1"));
-    changed = TableFiles();
+    changed = TableFilesBytes();
     context.reopenTables = [this] { ++reopened; };
   }
 
@@ -84,7 +82,7 @@ class BackupCommandsTest : public QObject {
     club.services.SetNextAnswer(Services::Answer::Yes);
     RestoreBackupCommand(club.context, club.runner);
     QVERIFY(club.runner.AllPlayed());
-    QVERIFY(TableFiles() == club.backedUp);
+    QVERIFY(TableFilesBytes() == club.backedUp);
     QCOMPARE(club.reopened, 1);
     QCOMPARE(club.services.messages.size(), std::size_t{2});
     const auto& question = club.services.messages[0];
@@ -111,7 +109,7 @@ class BackupCommandsTest : public QObject {
     club.runner.Then([](QDialog& dialog) { dialog.findChild<QPushButton*>("cancel")->click(); });
     RestoreBackupCommand(club.context, club.runner);
     QVERIFY(club.runner.AllPlayed());
-    QVERIFY(TableFiles() == club.changed);
+    QVERIFY(TableFilesBytes() == club.changed);
     QCOMPARE(club.reopened, 0);
     QCOMPARE(ListBackups("DATEN").size(), std::size_t{1});
   }
@@ -127,34 +125,30 @@ class BackupCommandsTest : public QObject {
   // After the files were replaced, the main window closes its children and
   // opens the tables as a start does: the most recent day's window again.
   void reopeningTheTablesIsAStartOnTheFilesAsTheyAreNow() {
-    WorkDir dir;
-    DataFolder folder;
-    FakeServices services;
+    MainWindowFixture f;
     {
       CompDayTable compDays;
       compDays.AddCompDay({"95030001", "05.03.1995", "Bowlingtreff", "3-4"});
     }
-    KVWindow window(services);
+    KVWindow window(f.services);
     window.SetUp();
     QCOMPARE(window.MdiArea()->subWindowList().size(), 1);
     {
       CompDayTable replaced;  // the tables as a restore leaves them
       replaced.AddCompDay({"95030002", "12.03.1995", "Bowlingtreff", "3-4"});
     }
-    services.messages.clear();
+    f.services.messages.clear();
     window.ReopenTables();
     const QList<QMdiSubWindow*> children = window.MdiArea()->subWindowList();
     QCOMPARE(children.size(), 1);
     QCOMPARE(children[0]->widget()->windowTitle(), QStringLiteral("95030002 (12.03.1995)"));
     QVERIFY(children[0]->isMinimized());
-    QVERIFY(services.messages.empty());
+    QVERIFY(f.services.messages.empty());
   }
 
   // A change a kill interrupted is undone at the opening, and said so.
   void anInterruptedChangeIsUndoneAndTold() {
-    WorkDir dir;
-    DataFolder folder;
-    FakeServices services;
+    MainWindowFixture f;
     { CompDayTable compDays; }
     const QByteArray before = ReadAll("DATEN/COMPDAY.DBF");
     {
@@ -166,13 +160,13 @@ class BackupCommandsTest : public QObject {
       compDays.AppendRecord(day.bytes);
       compDays.Close();  // the header written, and then the kill
     }
-    KVWindow window(services);
+    KVWindow window(f.services);
     window.SetUp();
     QCOMPARE(ReadAll("DATEN/COMPDAY.DBF"), before);
-    QVERIFY(!services.messages.empty());
-    QCOMPARE(services.messages[0].text, QStringLiteral("The last change of the tables (import 95030001.kvf) did not "
-                                                       "finish; the tables were put back as they were before it."));
-    QCOMPARE(services.messages[0].caption, QStringLiteral("Kelvaro"));
+    QVERIFY(!f.services.messages.empty());
+    QCOMPARE(f.services.messages[0].text, QStringLiteral("The last change of the tables (import 95030001.kvf) did not "
+                                                         "finish; the tables were put back as they were before it."));
+    QCOMPARE(f.services.messages[0].caption, QStringLiteral("Kelvaro"));
   }
 };
 

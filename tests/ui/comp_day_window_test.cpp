@@ -13,6 +13,7 @@
 #include "day_games_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/qt/select_dialog_controls.h"
+#include "main_window_fixture.h"
 #include "paint/colors.h"
 #include "shell/about_dialog.h"
 #include "shell/main_window.h"
@@ -281,9 +282,7 @@ class CompDayWindowTest : public QObject {
   void theStartOpensTheMostRecentDayMinimised() {
     QFETCH(StartUpCase, tables);
     QFETCH(QString, title);
-    testing::WorkDir dir;
-    DataFolder folder;
-    testing::FakeServices services;
+    testing::MainWindowFixture f;
     {
       CompDayTable compDays;
       for (const auto& [number, date] : tables.days) compDays.AddCompDay({number, date, "Bowlingtreff", "3-4"});
@@ -291,7 +290,7 @@ class CompDayWindowTest : public QObject {
       for (std::int32_t index : tables.deleted) compDays.DeleteRecord(index);
       compDays.Close();
     }
-    KVWindow window(services);
+    KVWindow window(f.services);
     window.show();
     window.SetUp();
     const QList<QMdiSubWindow*> children = window.MdiArea()->subWindowList();
@@ -308,14 +307,12 @@ class CompDayWindowTest : public QObject {
   // The start-up window is a child like the others: the notice for its day
   // reaches it through the main window.
   void theStartWindowReceivesTheNoticeThroughTheMainWindow() {
-    testing::WorkDir dir;
-    DataFolder folder;
-    testing::FakeServices services;
+    testing::MainWindowFixture f;
     {
       CompDayTable compDays;
       compDays.AddCompDay({"95030001", "05.03.1995", "Bowlingtreff", "3-4"});
     }
-    KVWindow window(services);
+    KVWindow window(f.services);
     window.SetUp();
     auto* games = qobject_cast<CompDayWindow*>(window.MdiArea()->subWindowList().value(0)->widget());
     QVERIFY(games != nullptr);

@@ -6,6 +6,7 @@
 #include "command_fixture.h"
 #include "core/file_faults.h"
 #include "core/game_fixture.h"
+#include "core/table_files.h"
 #include "dialog_driver.h"
 #include "storage/table_opening.h"
 #include "transfer/qt/transfer_menu_commands.h"
@@ -50,10 +51,6 @@ QStringList Players(const PlayerTable& players) {
   for (const PlayerEntry& entry : players.Entries())
     list << QString::fromStdString(entry.number + " " + entry.DisplayName() + " " + entry.born);
   return list;
-}
-
-std::vector<std::vector<char>> TableFiles() {
-  return {FileBytes("DATEN/PLAYER.DBF"), FileBytes("DATEN/COMPDAY.DBF"), FileBytes("DATEN/GAMES.DBF")};
 }
 
 // Two players and two days of the club: three games on the first day, one
@@ -195,14 +192,14 @@ class DatabaseCommandsTest : public QObject {
     ClubFixture club;
     club.ExportFirstDay();
     club.services.messages.clear();
-    const auto before = TableFiles();
+    const auto before = TableFilesBytes();
     club.services.SetNextFileName("95030001.kvf");
     club.services.SetNextAnswer(Services::Answer::No);
     ImportCompDaysCommand(club.context);
     QCOMPARE(club.services.messages.size(), std::size_t{2});
     QCOMPARE(club.services.messages[1].text,
              QStringLiteral("Imported <- 95030001.kvf\n     00   Player\n     00   Competion Day(s)\n     00   Game(s)"));
-    QVERIFY(TableFiles() == before);
+    QVERIFY(TableFilesBytes() == before);
     QVERIFY(!std::filesystem::exists("DATEN/backup"));
   }
 
@@ -220,7 +217,7 @@ class DatabaseCommandsTest : public QObject {
 
     ClubFixture club;
     WriteFileBytes("new.kvf", file);
-    const auto before = TableFiles();
+    const auto before = TableFilesBytes();
     club.services.SetNextFileName("new.kvf");
     {
       int gameWrites = 0;
@@ -235,7 +232,7 @@ class DatabaseCommandsTest : public QObject {
                                                        "be written (Input/output error)"),
              qPrintable(club.services.messages[0].text));
     QCOMPARE(club.services.messages[0].caption, QStringLiteral("Error"));
-    QVERIFY(TableFiles() == before);
+    QVERIFY(TableFilesBytes() == before);
     QCOMPARE(Players(club.players), (QStringList{"94030001 Anna Berger 03.04.1960", "94030002 Jan Cerny "}));
   }
 
@@ -250,7 +247,7 @@ class DatabaseCommandsTest : public QObject {
 
     ClubFixture club;
     WriteFileBytes("new.kvf", file);
-    const auto before = TableFiles();
+    const auto before = TableFilesBytes();
     club.services.SetNextFileName("new.kvf");
     ImportCompDaysCommand(club.context);
     std::vector<BackupInfo> backups = ListBackups("DATEN");
@@ -272,13 +269,13 @@ class DatabaseCommandsTest : public QObject {
     CommandFixture f;
     AppendGame(f.games, GameScoring(123, "94030001", "95030001"));
     WriteFileBytes("DATEN/backup", {'x'});  // a file where the folder of the backups goes
-    const auto before = TableFiles();
+    const auto before = TableFilesBytes();
     ValidateDatabaseCommand(f.context);
     QCOMPARE(f.services.messages.size(), std::size_t{1});
     QCOMPARE(f.services.messages[0].text, QStringLiteral("The database was not validated. The tables cannot be backed "
                                                          "up: the folder DATEN/backup cannot be made (File exists)."));
     QCOMPARE(f.services.messages[0].caption, QStringLiteral("Error"));
-    QVERIFY(TableFiles() == before);
+    QVERIFY(TableFilesBytes() == before);
     QCOMPARE(f.services.waitDepth, 0);
   }
 
@@ -305,14 +302,14 @@ class DatabaseCommandsTest : public QObject {
     WriteFileBytes("cut.kvf", cut);
     const std::string text = "Player;Date\nAnna;12.03.1995\n";
     WriteFileBytes("other.kvf", std::vector<char>(text.begin(), text.end()));
-    const auto before = TableFiles();
+    const auto before = TableFilesBytes();
     for (const char* name : {"cut.kvf", "other.kvf", "missing.kvf"}) {
       club.services.messages.clear();
       club.services.SetNextFileName(name);
       ImportCompDaysCommand(club.context);
       CheckMessage(club.services, "Error reading file", "Data Error", Services::Icon::Stop);
       QCOMPARE(club.services.waitDepth, 0);
-      QVERIFY2(TableFiles() == before, name);
+      QVERIFY2(TableFilesBytes() == before, name);
       QCOMPARE(club.players.Count(), std::size_t{2});
     }
   }

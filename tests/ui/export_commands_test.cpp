@@ -22,11 +22,6 @@ using namespace testing;
 
 namespace {
 
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Two players and two days in the ranked twelve months, three games.
 struct ExportFixture : CommandFixture {
   ExportFixture() : CommandFixture("19950315") {
@@ -80,7 +75,7 @@ class ExportCommandsTest : public QObject {
     QCOMPARE(fixture.services.proposedNames, QStringList{QDir::current().filePath("top20.csv")});
     QCOMPARE(fixture.services.fileFilters, QStringList{"CSV files (*.csv)"});
     // A name without an ending gets .csv.
-    const std::string written = Read("best.csv");
+    const std::string written = ReadText("best.csv");
     QCOMPARE(written.substr(0, 3), std::string("\xEF\xBB\xBF"));
     QCOMPARE(written.substr(3, written.find("\r\n") - 3),
              std::string("position,date,round,score,player_number,player_name,game_number"));
@@ -102,7 +97,7 @@ class ExportCommandsTest : public QObject {
     fixture.services.SetNextSaveFileName(QDir::current().filePath("day.csv"));
     ExportCsvCommand(fixture.context, fixture.runner);
     QCOMPARE(fixture.services.proposedNames, QStringList{QDir::current().filePath("daystats-95030001.csv")});
-    const std::string written = Read("day.csv");
+    const std::string written = ReadText("day.csv");
     QVERIFY(written.find("\r\n94030001,Anna Berger,1,300.00,300,300,12,100.00,0,0.00\r\n") != std::string::npos);
     QVERIFY(written.find("S\xC3\xB8ren M\xC3\xBCller") != std::string::npos);
   }
@@ -136,7 +131,7 @@ class ExportCommandsTest : public QObject {
     fixture.services.SetNextAnswer(Services::Answer::Yes);
     PublishWebsiteCommand(fixture.context, fixture.runner);
     QVERIFY(fixture.runner.AllPlayed());
-    QVERIFY(Read("website/index.html").find("<title>Kegelclub</title>") != std::string::npos);
+    QVERIFY(ReadText("website/index.html").find("<title>Kegelclub</title>") != std::string::npos);
     QVERIFY(std::filesystem::exists("website/day-95030002.html"));
     QVERIFY(std::filesystem::exists("website/player-94030002.html"));
     QCOMPARE(fixture.services.messages.size(), std::size_t{1});
@@ -177,16 +172,16 @@ class ExportCommandsTest : public QObject {
     QCOMPARE(fixture.services.messages.size(), std::size_t{1});
     QCOMPARE(fixture.services.messages[0].caption, QString("Error"));
     QVERIFY(fixture.services.messages[0].text.contains("is a file, not a folder"));
-    QCOMPARE(Read("website"), std::string("a file"));
+    QCOMPARE(ReadText("website"), std::string("a file"));
   }
 
   void cancellingTheProgressLeavesTheOldSite() {
     ExportFixture fixture;
     fixture.runner.Then([](QDialog& dialog) { Ok(dialog); });
     PublishWebsiteCommand(fixture.context, fixture.runner);
-    const std::string before = Read("website/index.html");
+    const std::string before = ReadText("website/index.html");
     AddPlayerAndCancel(fixture);
-    QCOMPARE(Read("website/index.html"), before);
+    QCOMPARE(ReadText("website/index.html"), before);
     QVERIFY(!std::filesystem::exists("website/player-94030003.html"));
     QVERIFY(!std::filesystem::exists("website/.kelvaro-publish"));
     QCOMPARE(fixture.services.messages.back().caption, QString("Info"));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "command_fixture.h"
+#include "core/game_fixture.h"
 #include "dialog_driver.h"
 #include "dialogs/qt/comp_day_search_dialog_controls.h"
 #include "dialogs/qt/data_commands.h"
@@ -614,9 +615,7 @@ class GameDialogTest : public QObject {
     GameFixture f;
     GameRecord last = GameRecord::FromEntry(MakeEntry("94030001", "1", "94030017"));
     last.SetGameNumber("94039998");
-    f.games.OpenForWrite();
-    f.games.AppendRecord(last.RecordOf());
-    f.games.Close();
+    AppendGame(f.games, last);
     f.runner.Then([](QDialog& dialog) {
       QCOMPARE(Text(&dialog, game_dialog::kGameNumber), QStringLiteral("94039999"));
       Type(&dialog, game_dialog::kCompDayNumber, QStringLiteral("94030001"));
@@ -648,9 +647,7 @@ class GameDialogTest : public QObject {
     GameFixture f;
     GameRecord last = GameRecord::FromEntry(MakeEntry("94030001", "1", "94030017"));
     last.SetGameNumber("94039999");
-    f.games.OpenForWrite();
-    f.games.AppendRecord(last.RecordOf());
-    f.games.Close();
+    AppendGame(f.games, last);
     NewGameCommand(f.context, f.runner);
     QCOMPARE(f.runner.runs, 0);
     QCOMPARE(f.services.messages.size(), std::size_t{1});

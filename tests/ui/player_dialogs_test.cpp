@@ -239,8 +239,7 @@ class PlayerDialogsTest : public QObject {
     QCOMPARE(SelectedRows(&dialog, player_browser_dialog::kList), QList<int>{1});
 
     // Choosing a line in the list makes it the current player.
-    auto* list = Control<QListWidget>(&dialog, player_browser_dialog::kList);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ClickLine(&dialog, player_browser_dialog::kList, 0);
     QCOMPARE(dialog.CurrentPosition(), 1);
     QCOMPARE(Text(&dialog, player_browser_dialog::kFirstname), QStringLiteral("Anna"));
   }
