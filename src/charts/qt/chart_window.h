@@ -53,7 +53,6 @@ class ChartWindow : public QWidget {
   // the drawing's size changes.
   void SetScrollerOverDrawing(int unit);
   void UpdateScroller();
-  int ScrollUnit() const { return unit_; }
   int ScrollRange() const;
   // Scrolls by `units` (negative: up), within the range.
   void ScrollBy(int units);
