@@ -76,6 +76,8 @@ class ChartWindow : public QWidget {
   // Paints the part `area` of the window's picture, with the drawing moved
   // up by `offset` pixels and cut at `clip`.
   void Paint(QPaintDevice& device, const QRect& area, int offset, const QRect& clip);
+  // An image of the part `area`, painted on the window's background.
+  QImage Render(const QRect& area, int offset, qreal devicePixelRatio);
   void SetRange(int range);
 
   QString className_;
