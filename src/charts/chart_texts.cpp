@@ -1,5 +1,6 @@
 #include "charts/chart_texts.h"
 
+#include <array>
 
 #include "records/conventions.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "records/comp_day_table.h"
 #include "records/conventions.h"
 #include "storage/dbf_format.h"
 #include "storage/table_opening.h"

@@ -35,8 +35,10 @@ void BestDays::Insert(std::int32_t day, std::int32_t points) {
   sum_ += points;
 }
 
-std::int32_t BestDays::Total() const {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum_, std::numeric_limits<std::int32_t>::min(),
+std::int32_t BestDays::Total() const { return ClampedPoints(sum_); }
+
+std::int32_t ClampedPoints(std::int64_t points) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(points, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 

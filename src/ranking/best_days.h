@@ -44,4 +44,8 @@ class BestDays {
   std::int32_t nextDay_ = 0;  // the first day not yet added
 };
 
+// Sums of points are kept in 64 bits; what is stored and compared is that
+// value held to the 32-bit range of the points.
+std::int32_t ClampedPoints(std::int64_t points);
+
 }  // namespace kelvaro

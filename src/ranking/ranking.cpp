@@ -1,7 +1,6 @@
 #include "ranking/ranking.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -25,13 +24,6 @@ constexpr std::int32_t kProgressStep = 10;
 std::string_view SlotView(const char* record, std::size_t offset, std::size_t size) {
   const char* text = record + offset;
   return {text, static_cast<std::size_t>(std::find(text, text + size, '\0') - text)};
-}
-
-// Sums are kept in 64 bits; what is stored and compared is that value held
-// to the 32-bit range of the points.
-std::int32_t Clamped(std::int64_t points) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(points, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 // A game of a ranked day: what the pair points need of it.
@@ -100,7 +92,7 @@ class DayRanker {
     AddRounds(games);
     changed_.clear();
     for (const std::int32_t entry : played_) {
-      const std::int32_t points = Clamped(accumulators_[entry]);
+      const std::int32_t points = ClampedPoints(accumulators_[entry]);
       accumulators_[entry] = 0;
       if (points == 0) continue;
       best_[entry].Add(day_, points);
@@ -233,7 +225,7 @@ std::int32_t RankTotal(const RankEntry& entry) {
   const std::size_t counted = std::min(entry.results.size(), Ranking::kCountedDays);
   std::int64_t sum = 0;
   for (std::size_t k = 0; k < counted; ++k) sum += entry.results[k].points;
-  return Clamped(sum);
+  return ClampedPoints(sum);
 }
 
 Ranking::Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& players, RankingProgress progress)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "records/comp_day_table.h"
 #include "records/rounds.h"
 #include "storage/table_opening.h"
 

@@ -1,5 +1,7 @@
 #include "stats/game_walk.h"
 
+#include <optional>
+
 #include "records/conventions.h"
 #include "stats/day_dates.h"
 #include "storage/dbf_format.h"
@@ -34,10 +36,11 @@ void WalkGames(GameTable& games, CompDayTable& days, const GameWalk& walk, const
     case GameWalk::Kind::DayDate: {
       // The day number alone decides, so a game is read whole only when
       // its date matches. Deleted games have no fields to read.
+      const std::optional<std::size_t> dayField = games.Layout().FindField("CDay Nr");
       std::string day;
       for (std::int32_t index = 0; index < games.RecordCount(); ++index) {
         ReportWalk(progress, index, games.RecordCount());
-        if (!games.ReadField(index, "CDay Nr", day)) continue;
+        if (!dayField || !games.ReadFieldAt(index, *dayField, day)) continue;
         const std::string& date = dates.DateOf(day);
         if (!DateMatches(date, walk.value)) continue;
         if (games.ReadGame(index, game, deleted) && !visit(game, date)) return;

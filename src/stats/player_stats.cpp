@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "records/comp_day_table.h"
 #include "records/scoring.h"
 #include "stats/game_counts.h"
 #include "storage/table_opening.h"

@@ -118,22 +118,20 @@ void ChartWindow::paintEvent(QPaintEvent* event) {
   Paint(*this, event->rect(), ScrollPosition() * unit_, DrawingArea());
 }
 
-QImage ChartWindow::RenderImage(qreal devicePixelRatio) {
-  const QRect area = DrawingArea();
+QImage ChartWindow::Render(const QRect& area, int offset, qreal devicePixelRatio) {
   QImage image(area.size() * devicePixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatio);
   image.fill(palette().color(backgroundRole()));
-  Paint(image, area, ScrollPosition() * unit_, area);
+  Paint(image, area, offset, area);
   return image;
 }
 
+QImage ChartWindow::RenderImage(qreal devicePixelRatio) {
+  return Render(DrawingArea(), ScrollPosition() * unit_, devicePixelRatio);
+}
+
 QImage ChartWindow::RenderDrawing(qreal devicePixelRatio) {
-  const QRect whole(QPoint(0, 0), DrawingSize());
-  QImage image(whole.size() * devicePixelRatio, QImage::Format_RGB32);
-  image.setDevicePixelRatio(devicePixelRatio);
-  image.fill(palette().color(backgroundRole()));
-  Paint(image, whole, 0, whole);
-  return image;
+  return Render(QRect(QPoint(0, 0), DrawingSize()), 0, devicePixelRatio);
 }
 
 void ChartWindow::SaveAsImage() {

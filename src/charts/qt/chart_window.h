@@ -53,7 +53,6 @@ class ChartWindow : public QWidget {
   // the drawing's size changes.
   void SetScrollerOverDrawing(int unit);
   void UpdateScroller();
-  int ScrollUnit() const { return unit_; }
   int ScrollRange() const;
   // Scrolls by `units` (negative: up), within the range.
   void ScrollBy(int units);
@@ -77,6 +76,8 @@ class ChartWindow : public QWidget {
   // Paints the part `area` of the window's picture, with the drawing moved
   // up by `offset` pixels and cut at `clip`.
   void Paint(QPaintDevice& device, const QRect& area, int offset, const QRect& clip);
+  // An image of the part `area`, painted on the window's background.
+  QImage Render(const QRect& area, int offset, qreal devicePixelRatio);
   void SetRange(int range);
 
   QString className_;

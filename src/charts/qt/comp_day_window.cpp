@@ -1,7 +1,6 @@
 #include "charts/qt/comp_day_window.h"
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <charconv>
 
 #include "base/ansi_text.h"
@@ -33,12 +32,8 @@ CompDayWindow::CompDayWindow(std::string dayNumber, const std::string& date, con
       dayValue_(NumberValue(dayNumber_)),
       players_(players),
       games_(games) {
-  // The sheets are drawn on white paper whatever the desktop's colours; the
-  // scroll bar keeps the usual ones.
-  QPalette paper = palette();
-  paper.setColor(QPalette::Base, kWhite);
-  setPalette(paper);
-  setBackgroundRole(QPalette::Base);
+  // The sheets are drawn on white paper whatever the desktop's colours.
+  SetBackground(kWhite);
   resize(kWidth, kHeight);
   Load();
   SetScrollerOverDrawing(kScrollUnit);

@@ -26,10 +26,7 @@ CompareWindow::CompareWindow(ComparisonTable table, Services& services, ChartRef
 QSize CompareWindow::DrawingSize() const { return {kDrawingWidth, table_.lineBottom + kBottomMargin}; }
 
 void CompareWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
-  if (!refresh_) return;
-  std::optional<ComparisonTable> table = refresh_(compDayNumber);
-  if (!table) return;
-  table_ = std::move(*table);
+  if (!RefreshFigures(refresh_, compDayNumber, table_)) return;
   SetScroller(kScrollUnit, table_.scrollRange);
   Describe(windowTitle(), DescribeComparison(table_));
   update();

@@ -38,10 +38,7 @@ void DayChartWindow::Draw(DeviceContext& dc, const QRect& area) {
 }
 
 void DayChartWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
-  if (!refresh_) return;
-  std::optional<std::vector<DayChartPage>> pages = refresh_(compDayNumber);
-  if (!pages) return;
-  pages_ = std::move(*pages);
+  if (!RefreshFigures(refresh_, compDayNumber, pages_)) return;
   page_ = std::min(page_, pages_.empty() ? 0 : pages_.size() - 1);
   DescribePage();
   update();

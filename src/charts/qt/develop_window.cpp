@@ -37,10 +37,7 @@ void DevelopWindow::Draw(DeviceContext& dc, const QRect& /*area*/) {
 }
 
 void DevelopWindow::ReceiveRefreshNotice(std::int32_t compDayNumber) {
-  if (!refresh_) return;
-  std::optional<DevelopmentData> data = refresh_(compDayNumber);
-  if (!data) return;
-  data_ = std::move(*data);
+  if (!RefreshFigures(refresh_, compDayNumber, data_)) return;
   chart_ = LayOutDevelopmentChart(data_);
   Describe("Development of " + windowTitle(), DescribeDevelopment(data_));
   update();
