@@ -166,7 +166,7 @@ void WriteRanking(CsvWriter& csv, const LeagueTables& league) {
   const Ranking ranking(league.games, league.days, league.players);
   for (std::size_t i = 0; i < ranking.RankedCount(); ++i) {
     const RankEntry& entry = ranking.EntryByRank(i);
-    Fields row = {Count(entry.rank), Count(RankTotal(entry) / 100), TextField(entry.name), entry.number};
+    Fields row = {Count(entry.rank), Count(RankPoints(entry)), TextField(entry.name), entry.number};
     for (std::size_t k = 0; k < Ranking::kCountedDays; ++k) {
       const std::string points = k < entry.results.size() ? ResultPointsText(entry.results[k]) : kNoPointsText;
       const bool shown = points != kNoPointsText;

@@ -22,7 +22,7 @@ std::string RankingSection(const SiteContext& site, const Ranking& ranking) {
                      {{"Nr.", true}, {"Points", true}, {"Name"}});
   for (std::size_t i = 0; i < ranking.RankedCount(); ++i) {
     const RankEntry& entry = ranking.EntryByRank(i);
-    html += "<tr>" + Cell(std::to_string(entry.rank), true) + Cell(std::to_string(RankTotal(entry) / 100), true) +
+    html += "<tr>" + Cell(std::to_string(entry.rank), true) + Cell(std::to_string(RankPoints(entry)), true) +
             MarkupCell(Link(site.PlayerHref(entry.number), entry.name)) + "</tr>\n";
   }
   return html + kTableEnd + "</section>\n";

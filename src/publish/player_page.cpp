@@ -59,10 +59,9 @@ std::string StatisticsSection(const PlayerStats& stats) {
 }
 
 std::string RankingSection(const SiteContext& site, const Ranking& ranking, const RankEntry& rank) {
-  std::string html = "<section id=\"ranking\">\n<h2>Ranking</h2>\n<p>" +
-                     Html("Place " + std::to_string(rank.rank) + " with " + std::to_string(RankTotal(rank) / 100) +
-                          " points.") +
-                     "</p>\n";
+  std::string html =
+      "<section id=\"ranking\">\n<h2>Ranking</h2>\n<p>" +
+      Html("Place " + std::to_string(rank.rank) + " with " + std::to_string(RankPoints(rank)) + " points.") + "</p>\n";
   std::string rows;
   for (std::size_t k = 0; k < std::min(rank.results.size(), Ranking::kCountedDays); ++k) {
     const DayResult& result = rank.results[k];

@@ -260,7 +260,7 @@ Ranking::Ranking(GameTable& games, CompDayTable& compDays, const PlayerTable& pl
 std::string Ranking::RankLine(std::size_t i) const {
   if (i >= entries_.size()) return {};
   const RankEntry& entry = entries_[i];
-  const std::string total = std::to_string(RankTotal(entry) / 100);
+  const std::string total = std::to_string(RankPoints(entry));
   std::string line = TwoDigits(entry.rank) + ".    " + total;
   if (total.size() < 7) line.append(2 * (7 - total.size()), ' ');
   return line + "\t" + entry.name;
@@ -271,7 +271,7 @@ std::string Ranking::RankingLine(std::size_t i, std::size_t width) const {
   const RankEntry& entry = EntryByRank(i);
   std::string name = entry.name.substr(0, width > 0 ? width - 1 : 0) + " ";
   if (name.size() < width) name.append(width - name.size(), '.');
-  return TwoDigits(entry.rank) + ".    " + name + FormatReal(RankTotal(entry) / 100, 6, 0);
+  return TwoDigits(entry.rank) + ".    " + name + FormatReal(RankPoints(entry), 6, 0);
 }
 
 const RankEntry* Ranking::Named(std::string_view name) const {

@@ -50,6 +50,8 @@ inline constexpr const char* kNoPointsText = "0.0";
 
 // The sum of an entry's twelve best day results.
 std::int32_t RankTotal(const RankEntry& entry);
+// That sum in whole points, as the ranking's lists show it.
+inline std::int32_t RankPoints(const RankEntry& entry) { return RankTotal(entry) / 100; }
 
 // The ranking of all players over the competition days of the last twelve
 // months, computed in one go when it is built. Within every round of a day
