@@ -78,7 +78,9 @@ DuplicateDays FindDuplicateDays(const TransferContents& contents, const PlayerTa
     CompDayItem day;
     char deleted = ' ';
     for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {
-      if (!compDays.ReadRecord(index, day.bytes, deleted) || deleted == kDbfDeletedFlag || !wanted.contains(PlaceOf(day))) continue;
+      if (!compDays.ReadRecord(index, day.bytes, deleted) || deleted == kDbfDeletedFlag ||
+          !wanted.contains(PlaceOf(day)))
+        continue;
       Games keys;
       for (const GameRecord& game : games.GamesWhere("CDay Nr", day.Number()))
         keys.push_back(GameKey(game, players.PlayerDisplayName(game.PlayerNumber())));
