@@ -14,13 +14,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
 #include "base/data_folder.h"
-#include "base/qt/command_context.h"
 #include "base/qt/control_id.h"
 #include "dialogs/qt/game_dialog_controls.h"
 #include "generator/league_generator.h"

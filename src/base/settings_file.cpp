@@ -1,6 +1,5 @@
 #include "base/settings_file.h"
 
-#include <QSettings>
 #include <limits>
 
 #include "base/ansi_text.h"
@@ -25,7 +24,7 @@ std::int16_t ReadInt(const QSettings& store, const char* key, std::int16_t fallb
 }  // namespace
 
 Settings LoadSettings() {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.beginGroup(Settings::kSection);
   const Settings defaults;
   Settings settings;
@@ -42,7 +41,7 @@ Settings LoadSettings() {
 }
 
 bool SaveSettings(const Settings& settings) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.beginGroup(Settings::kSection);
   store.setValue("Up", QString::number(settings.up));
   store.setValue("Down", QString::number(settings.down));
@@ -53,8 +52,7 @@ bool SaveSettings(const Settings& settings) {
   store.setValue("Hatching", QString::number(settings.hatching));
   store.setValue("Statistics", QString::number(settings.statistics));
   store.endGroup();
-  store.sync();
-  return store.status() == QSettings::NoError;
+  return store.Write();
 }
 
 }  // namespace kelvaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSettings>
+
 #include "print/settings.h"
 
 namespace kelvaro {
@@ -13,6 +15,18 @@ namespace kelvaro {
 // live beside "KV11" under the same names.
 inline constexpr const char* kSettingsOrganisation = "kelvaro";
 inline constexpr const char* kSettingsApplication = "kelvaro";
+
+// The program's settings file, opened by those names.
+class SettingsFile : public QSettings {
+ public:
+  SettingsFile() : QSettings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication) {}
+
+  // Writes what was set to the file; false when it cannot be written.
+  bool Write() {
+    sync();
+    return status() == QSettings::NoError;
+  }
+};
 
 // Reads the eight settings. A missing key, or one whose value is not a
 // number of the field's range, gives the default; the printer name is cut

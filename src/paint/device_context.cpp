@@ -82,8 +82,6 @@ Mapping DeviceContext::SetMapping(Mapping mapping) {
   return std::exchange(mapping_, mapping);
 }
 
-void DeviceContext::TextOut(int x, int y, std::string_view ansiText) { TextOut(x, y, ansiText, 0); }
-
 void DeviceContext::TextOut(int x, int y, std::string_view ansiText, int maxWidth) {
   const QString text = FromAnsi(ansiText);
   const QFont font = QtFont(font_, font_.height * mappingTransform_.m22(), *painter_.device());
@@ -113,12 +111,6 @@ void DeviceContext::TextOut(int x, int y, std::string_view ansiText, int maxWidt
   painter_.setPen(textColor_);
   painter_.drawText(QPointF(0, baseline), text);
   painter_.setWorldTransform(base_);
-}
-
-int DeviceContext::TextWidth(std::string_view ansiText) const {
-  const QFont font = QtFont(font_, font_.height * mappingTransform_.m22(), *painter_.device());
-  const QFontMetricsF metrics(font, painter_.device());
-  return static_cast<int>(std::ceil(metrics.horizontalAdvance(FromAnsi(ansiText)) / mappingTransform_.m11()));
 }
 
 void DeviceContext::MoveTo(int x, int y) { position_ = QPoint(x, y); }

@@ -64,13 +64,10 @@ class DeviceContext {
 
   // Writes Windows-1252 text with the selected font, colour and alignment.
   // With an opaque background the text's cell (its advance width by its cell
-  // height) is filled with the background colour first.
-  void TextOut(int x, int y, std::string_view ansiText);
-  // The same, squeezed sideways into at most maxWidth logical units when it
-  // is wider, so that a long name stays inside its box.
-  void TextOut(int x, int y, std::string_view ansiText, int maxWidth);
-  // The advance width of the text in the selected font, in logical units.
-  int TextWidth(std::string_view ansiText) const;
+  // height) is filled with the background colour first. With a maxWidth a
+  // wider text is squeezed sideways into that many logical units, so that a
+  // long name stays inside its box.
+  void TextOut(int x, int y, std::string_view ansiText, int maxWidth = 0);
 
   void MoveTo(int x, int y);
   // A line with the selected pen from the current position; the end point

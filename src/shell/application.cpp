@@ -14,7 +14,7 @@ Application::Application(int& argc, char** argv, Services& services, EndFunction
   if (!end_) end_ = [](int exitCode) { std::_Exit(exitCode); };
   KeepDecimalPoint();
   setApplicationName("Kelvaro");
-  setApplicationVersion("1.1");
+  setApplicationVersion(kVersion);
   setDesktopFileName("kelvaro");
   setWindowIcon(SvgIcon(kProgramIcon));
 }

@@ -19,6 +19,9 @@ class Services;
 class Application : public QApplication, public FatalErrorSink {
   Q_OBJECT
  public:
+  // The program's version, as the application object and --version give it.
+  static constexpr const char* kVersion = "1.1";
+
   using EndFunction = std::function<void(int exitCode)>;
 
   // end: how the program ends after a failure; by default the process ends

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
 
 #include "base/ansi_text.h"
 #include "base/data_folder.h"
@@ -312,9 +311,7 @@ void KVWindow::closeEvent(QCloseEvent* event) {
   if (!CloseChildWindows()) return event->ignore();
   // Written while the window can still tell that they cannot be.
   if (!SaveChoices(PlacementOf(*this))) {
-    const QString file =
-        QSettings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication).fileName();
-    const QString text = file +
+    const QString text = SettingsFile().fileName() +
                          " cannot be written: the page format, the printer and the recent clubs of this session "
                          "would be lost. Exit anyway?";
     if (services_.Message(this, text, QStringLiteral("Exit"), Services::Icon::Exclamation, Services::Buttons::YesNo) !=

@@ -42,7 +42,7 @@ int RunProgram(int& argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   switch (ParseCommandLine(arguments).kind) {
     case StartRequest::Kind::Help: std::fputs(qPrintable(HelpText()), stdout); return kExitNormal;
-    case StartRequest::Kind::Version: std::puts("kelvaro 1.1"); return kExitNormal;
+    case StartRequest::Kind::Version: std::printf("kelvaro %s\n", Application::kVersion); return kExitNormal;
     default: break;
   }
   QtServices services;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "base/settings_file.h"
 
@@ -34,7 +33,7 @@ void RecentClubs::Add(const QString& folder) {
 void RecentClubs::Remove(const QString& folder) { folders_.removeAll(folder); }
 
 RecentClubs LoadRecentClubs() {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.beginGroup(RecentClubs::kSection);
   QStringList folders;
   for (qsizetype i = 0; i < RecentClubs::kMaximum; ++i) {
@@ -45,13 +44,12 @@ RecentClubs LoadRecentClubs() {
 }
 
 bool SaveRecentClubs(const RecentClubs& clubs) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.remove(RecentClubs::kSection);
   store.beginGroup(RecentClubs::kSection);
   for (qsizetype i = 0; i < clubs.Folders().size(); ++i) store.setValue(Key(i), clubs.Folders()[i]);
   store.endGroup();
-  store.sync();
-  return store.status() == QSettings::NoError;
+  return store.Write();
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,5 @@
 #include "shell/window_placement.h"
 
-#include <QSettings>
 #include <QWidget>
 
 #include "base/settings_file.h"
@@ -17,7 +16,7 @@ constexpr int kSmallestSide = 50;
 }  // namespace
 
 std::optional<WindowPlacement> LoadWindowPlacement() {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.beginGroup(WindowPlacement::kSection);
   bool ok[4] = {};
   WindowPlacement placement;
@@ -31,7 +30,7 @@ std::optional<WindowPlacement> LoadWindowPlacement() {
 }
 
 bool SaveWindowPlacement(const WindowPlacement& placement) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation, kSettingsApplication);
+  SettingsFile store;
   store.beginGroup(WindowPlacement::kSection);
   store.setValue("X", QString::number(placement.position.x()));
   store.setValue("Y", QString::number(placement.position.y()));
@@ -39,8 +38,7 @@ bool SaveWindowPlacement(const WindowPlacement& placement) {
   store.setValue("Height", QString::number(placement.size.height()));
   store.setValue("Maximised", placement.maximised ? "1" : "0");
   store.endGroup();
-  store.sync();
-  return store.status() == QSettings::NoError;
+  return store.Write();
 }
 
 WindowPlacement FitToScreens(const WindowPlacement& placement, const QList<QRect>& screens) {

@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include "base/qt/control_id.h"
-#include "paint/canvas.h"
 #include "pdf_tools.h"
 #include "preview_driver.h"
 #include "print/gui/document_job.h"

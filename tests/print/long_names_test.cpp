@@ -27,7 +27,6 @@ using testing::GameScoring;
 namespace {
 
 constexpr int k300Dpi = 11811;  // dots per metre
-constexpr double kPixelsPerUnit = k300Dpi / 1000.0 / 3.3;
 constexpr const char* kDay = "95030001";
 // Windows-1252, as the tables hand the names out.
 constexpr const char* kFirstname = "J\xfcrgen-Bj\xf6rn Gr\xf6\xdf";

@@ -4,7 +4,6 @@
 
 #include "base/ansi_text.h"
 #include "base/qt/fatal_error.h"
-#include "base/qt/services.h"
 #include "dialogs/qt/checked_fields.h"
 #include "dialogs/qt/comp_day_search_dialog.h"
 #include "dialogs/qt/dialog_runner.h"
@@ -53,10 +52,9 @@ GameDialog::GameDialog(PlayerTable& players, CompDayTable& compDays, Services& s
       ui_(std::make_unique<Ui::GameDialog>()),
       players_(players),
       compDays_(compDays),
-      services_(services),
       runner_(runner) {
   ui_->setupUi(this);
-  ui_->refusals->Watch(services_);
+  ui_->refusals->Watch(services);
   // Each column as wide as its longer field: the dates whole, the texts as
   // long as their table fields in letters of about the average width of
   // names ("s"); the numbers' fields as wide as eight digits.

@@ -64,7 +64,6 @@ class GameDialog : public QDialog {
   std::unique_ptr<FrameCells> cells_;
   PlayerTable& players_;
   CompDayTable& compDays_;
-  Services& services_;
   DialogRunner& runner_;
   NextGame nextGame_;
 };

@@ -7,6 +7,15 @@
 #include "records/conventions.h"
 
 namespace kelvaro {
+namespace {
+
+// The reason told when the computer has no printer at all, with the way
+// to a PDF file that is always open.
+constexpr const char* kNoPrinterHint =
+    "No printer is installed. Check \"Print Preview\" in the \"Print\" menu: the report then opens in the "
+    "preview, from where it is saved as a PDF file.";
+
+}  // namespace
 
 OpenedPrinter::OpenedPrinter(const QPrinterInfo& installed, const PrinterDevice& device, const std::string& title)
     : printer_(installed, QPrinter::HighResolution) {

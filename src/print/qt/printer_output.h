@@ -46,12 +46,6 @@ void UseQueuePrintableArea(QPrinter& printer);
 // "Printer initialization failed", followed by the reason when one is known.
 void TellPrinterInitializationFailed(QWidget* owner, Services& services, const QString& reason = {});
 
-// The reason told when the computer has no printer at all, with the way
-// to a PDF file that is always open.
-inline constexpr const char* kNoPrinterHint =
-    "No printer is installed. Check \"Print Preview\" in the \"Print\" menu: the report then opens in the "
-    "preview, from where it is saved as a PDF file.";
-
 // Opens the print context on the printer and starts the document with the
 // title (Windows-1252). When the printer is not installed or refuses the
 // document, tells the user "Printer initialization failed" (and why, when no
