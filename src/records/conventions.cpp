@@ -77,6 +77,12 @@ std::int16_t TextToInt(std::string_view text) {
   return static_cast<std::int16_t>(std::min<long>(value, std::numeric_limits<std::int16_t>::max()));
 }
 
+bool IsDigitText(std::string_view text) {
+  const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+  return start < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                            [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string GroupedNumber(std::int32_t n) {
   const std::string digits = std::to_string(n);
   if (n < 0 || digits.size() < 4 || digits.size() > 9) return digits;

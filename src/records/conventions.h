@@ -34,6 +34,9 @@ std::string NextNumber(std::string_view lastNumber);
 // Decimal value of the digits after leading blanks, held to 32767; an empty
 // text or one with any other character (a sign, a trailing blank) gives 0.
 std::int16_t TextToInt(std::string_view text);
+// Leading blanks, then one or more digits and nothing else: what the numeric
+// fields hold (" 70" as other tools align it, "070").
+bool IsDigitText(std::string_view text);
 // 1234567 -> "1.234.567" (for 4 to 9 digits).
 std::string GroupedNumber(std::int32_t n);
 // The exact quotient of two whole numbers, as averages and rates of counts

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/conventions.h"
+
 namespace kelvaro {
 namespace {
 
@@ -9,15 +11,11 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The value of one or two digits after leading blanks, leading zeros
 // allowed ("03" is 3); nothing for any other text.
 std::optional<int> DigitsValue(std::string_view text) {
   const std::string_view digits = WithoutLeadingBlanks(text);
-  if (digits.size() > 2 || !AllDigits(digits)) return std::nullopt;
+  if (digits.size() > 2 || !IsDigitText(digits)) return std::nullopt;
   int value = 0;
   for (char c : digits) value = value * 10 + (c - '0');
   return value;

@@ -20,33 +20,18 @@ namespace {
 // Records past the cache are read in blocks of about this many bytes.
 constexpr std::size_t kWindowBytes = 256 * 1024;
 
-bool ReadAt(int fd, std::int64_t position, char* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t got = ::pread(fd, data, length, position);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      if (got == 0) errno = 0;
-      return false;
-    }
-    data += got;
-    position += got;
-    length -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 constexpr const char* kNotATable = "is not a readable dBase table: ";
 
 // Reads and checks the header and the descriptors of the table file `fd`;
 // why it is not a table this system can read safely, or nothing.
 std::optional<std::string> ReadLayout(int fd, DbfHeader& header, std::vector<DbfField>& fields) {
   std::array<char, kDbfHeaderSize> headerBytes{};
-  if (!ReadAt(fd, 0, headerBytes.data(), headerBytes.size())) return "its header cannot be read";
+  if (!ReadFileAt(fd, 0, headerBytes)) return "its header cannot be read";
   header = DbfHeader::FromBytes(headerBytes);
 
   const std::size_t count = header.DescriptorCount();
   std::vector<char> descriptors(count * kDbfDescriptorSize);
-  if (!ReadAt(fd, kDbfHeaderSize, descriptors.data(), descriptors.size())) return "its field descriptors cannot be read";
+  if (!ReadFileAt(fd, kDbfHeaderSize, descriptors)) return "its field descriptors cannot be read";
   fields.clear();
   for (std::size_t i = 0; i < count; ++i) {
     fields.push_back(DbfField::FromBytes(
@@ -54,7 +39,7 @@ std::optional<std::string> ReadLayout(int fd, DbfHeader& header, std::vector<Dbf
   }
 
   char terminator = 0;
-  if (header.headerLength == 0 || !ReadAt(fd, header.headerLength - 1, &terminator, 1) ||
+  if (header.headerLength == 0 || !ReadFileAt(fd, header.headerLength - 1, {&terminator, 1}) ||
       terminator != kDbfHeaderTerminator)
     return "its header has no terminator";
   if (auto problem = LayoutProblem(header, fields)) return problem;
@@ -338,7 +323,7 @@ void DbfTable::LoadCache() {
   if (!Open()) Fail("the table file cannot be opened", errno);
   const std::size_t bytes = static_cast<std::size_t>(count) * header_.recordLength;
   cache_.resize(bytes);
-  if (!ReadAt(fd_, header_.headerLength, cache_.data(), bytes)) {
+  if (!ReadFileAt(fd_, header_.headerLength, cache_)) {
     const int error = errno;
     cache_.clear();
     Close();
@@ -392,7 +377,7 @@ const char* DbfTable::Image(std::int32_t index) {
 }
 
 void DbfTable::ReadExactly(std::int64_t position, char* data, std::size_t length, const char* what) {
-  if (!ReadAt(fd_, position, data, length)) Fail(what, errno);
+  if (!ReadFileAt(fd_, position, {data, length})) Fail(what, errno);
 }
 
 void DbfTable::WriteAt(std::int64_t position, const char* data, std::size_t length) {

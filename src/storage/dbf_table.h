@@ -41,8 +41,10 @@ class DbfTable {
   // Creates (or truncates) the file with these fields and no records.
   // A file that cannot be written whole is removed again (see Problem).
   DbfTable(std::string fileName, const std::vector<DbfField>& fields);
-  // Over the file when it exists and can be opened for reading and writing
-  // (FileExists), else creating it with the schema.
+  // Over the file when it can be opened for reading and writing, else
+  // creating it with the schema. A file that is there but cannot be opened
+  // for writing, or holds other fields, leaves the table closed for good
+  // (see Problem).
   struct OpenOrCreate {};
   DbfTable(OpenOrCreate, std::string fileName, const std::vector<DbfField>& schema);
   // Abandons an opening that was not closed (see Abandon).

@@ -112,6 +112,20 @@ bool MakeFolder(const std::filesystem::path& path) {
   return errno == EEXIST && std::filesystem::is_directory(path, ignored);
 }
 
+bool ReadFileAt(int fd, std::int64_t position, std::span<char> data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t got = ::pread(fd, data.data() + done, data.size() - done, position + static_cast<std::int64_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = 0;
+      return false;
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
 std::string ErrorText(int error) {
   if (error == ENOSPC || error == EDQUOT) return "the disk is full";
   return std::strerror(error);

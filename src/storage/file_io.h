@@ -57,6 +57,11 @@ bool RemoveFile(const std::filesystem::path& path);
 // A folder that exists already counts as made.
 bool MakeFolder(const std::filesystem::path& path);
 
+// Reads all of `data` from `position`, continuing after short reads. False
+// with errno set when a read fails, with errno 0 when the file ends first.
+// Reads change nothing: the hook does not see them.
+bool ReadFileAt(int fd, std::int64_t position, std::span<char> data);
+
 // The cause of a failed call in words: "the disk is full" for a full disk
 // or quota, else the system's text for the error.
 std::string ErrorText(int error);

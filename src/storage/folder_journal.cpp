@@ -112,8 +112,7 @@ std::optional<Journal> Parsed(const std::string& text) {
 bool CanCutBack(int fd, const TableState& state) {
   std::array<char, kDbfHeaderSize> bytes{};
   struct stat status{};
-  if (::pread(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) || ::fstat(fd, &status) != 0)
-    return false;
+  if (!ReadFileAt(fd, 0, bytes) || ::fstat(fd, &status) != 0) return false;
   const DbfHeader now = DbfHeader::FromBytes(bytes);
   const DbfHeader then = DbfHeader::FromBytes(state.header);
   return now.headerLength == then.headerLength && now.recordLength == then.recordLength &&

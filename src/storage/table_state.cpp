@@ -1,7 +1,6 @@
 #include "storage/table_state.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -18,16 +17,9 @@ std::optional<TableState> ReadTableState(int fd, const DbfHeader& header) {
   if (::fstat(fd, &status) != 0) return std::nullopt;
   if (status.st_size > state.recordsEnd) {
     state.tail.resize(static_cast<std::size_t>(status.st_size - state.recordsEnd));
-    std::size_t got = 0;
-    while (got < state.tail.size()) {
-      const ssize_t n = ::pread(fd, state.tail.data() + got, state.tail.size() - got,
-                                state.recordsEnd + static_cast<std::int64_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n == 0) errno = EIO;
-        return std::nullopt;
-      }
-      got += static_cast<std::size_t>(n);
+    if (!ReadFileAt(fd, state.recordsEnd, state.tail)) {
+      if (errno == 0) errno = EIO;  // the file became shorter meanwhile
+      return std::nullopt;
     }
   }
   return state;

@@ -1,12 +1,12 @@
 #include "transfer/duplicate_days.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
 
 #include "records/conventions.h"
+#include "records/slot_text.h"
 #include "storage/table_opening.h"
 
 namespace kelvaro {
@@ -16,12 +16,9 @@ namespace {
 // and the lane.
 using Place = std::tuple<std::string, std::string, std::string>;
 
-std::string Slot(const CompDayItem& day, std::size_t offset, std::size_t size) {
-  return std::string(day.bytes.data() + offset, strnlen(day.bytes.data() + offset, size));
-}
-
 Place PlaceOf(const CompDayItem& day) {
-  return {Slot(day, CompDayItem::kDate, 9), Slot(day, CompDayItem::kFacility, 31), Slot(day, CompDayItem::kLane, 7)};
+  return {SlotText(day.bytes, CompDayItem::kDate, 9), SlotText(day.bytes, CompDayItem::kFacility, 31),
+          SlotText(day.bytes, CompDayItem::kLane, 7)};
 }
 
 std::string Trimmed(std::string text) {
@@ -81,7 +78,9 @@ DuplicateDays FindDuplicateDays(const TransferContents& contents, const PlayerTa
     CompDayItem day;
     char deleted = ' ';
     for (std::int32_t index = 0; index < compDays.RecordCount(); ++index) {
-      if (!compDays.ReadRecord(index, day.bytes, deleted) || deleted == '*' || !wanted.contains(PlaceOf(day))) continue;
+      if (!compDays.ReadRecord(index, day.bytes, deleted) || deleted == kDbfDeletedFlag ||
+          !wanted.contains(PlaceOf(day)))
+        continue;
       Games keys;
       for (const GameRecord& game : games.GamesWhere("CDay Nr", day.Number()))
         keys.push_back(GameKey(game, players.PlayerDisplayName(game.PlayerNumber())));

@@ -14,8 +14,6 @@ namespace {
 
 bool IsControlByte(char c) { return (c > '\0' && c < ' ') || c == '\x7F'; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Counts the values a pass changed.
 class Changes {
  public:
@@ -55,13 +53,6 @@ void CleanSlot(std::span<char> record, std::size_t offset, std::size_t size, Cha
 bool IsDisplayedDate(std::string_view date) {
   if (date.size() != 10 || date[2] != '.' || date[5] != '.') return false;
   return IsStoredDate(DateToStored(date));
-}
-
-// Leading blanks, then one or more digits and nothing else: what the
-// numeric fields hold (" 70" as other tools align it, "070").
-bool IsDigitText(std::string_view text) {
-  const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
-  return start < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), IsDigit);
 }
 
 void CleanPlayer(PlayerEntry& player, Changes& changes) {

@@ -11,9 +11,7 @@ namespace {
 // A stored score that is a number (digits after leading blanks) of the
 // computed value: rewriting it changes its form, not the score.
 bool SameScore(std::string_view stored, const std::string& computed) {
-  const std::size_t digits = stored.find_first_not_of(' ');
-  return digits != std::string_view::npos && stored.find_first_not_of("0123456789", digits) == std::string_view::npos &&
-         TextToInt(stored) == TextToInt(computed);
+  return IsDigitText(stored) && TextToInt(stored) == TextToInt(computed);
 }
 
 // After a failed write of record `index`: the record as it was read (the

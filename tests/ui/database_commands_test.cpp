@@ -86,6 +86,14 @@ struct ClubFixture : CommandFixture {
   }
 };
 
+// The transfer file of the first competition day of `source`, exported as
+// chosen in the selection dialog.
+std::vector<char> FirstDayFile(CommandFixture& source) {
+  source.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
+  ExportCompDaysCommand(source.context, source.runner);
+  return FileBytes("95030001.kvf");
+}
+
 void CheckMessage(const FakeServices& services, const QString& text, const QString& caption, Services::Icon icon) {
   QCOMPARE(services.messages.size(), std::size_t{1});
   QCOMPARE(services.messages[0].text, text);
@@ -211,9 +219,7 @@ class DatabaseCommandsTest : public QObject {
     source.AddCompDay("95030001", "12.03.1995");
     for (int round = 1; round <= 3; ++round)
       AppendGame(source.games, GameOf(kPerfectGame, "94030009", "95030001", std::to_string(round)));
-    source.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
-    ExportCompDaysCommand(source.context, source.runner);
-    const std::vector<char> file = FileBytes("95030001.kvf");
+    const std::vector<char> file = FirstDayFile(source);
 
     ClubFixture club;
     WriteFileBytes("new.kvf", file);
@@ -241,9 +247,7 @@ class DatabaseCommandsTest : public QObject {
     source.AddPlayer("94030001", "Anna", "Berger");
     source.AddCompDay("95030001", "12.03.1995");
     AppendGame(source.games, GameOf(kPerfectGame, "94030001", "95030001", "1"));
-    source.runner.Then([](QDialog& dialog) { Click(&dialog, kOk); });
-    ExportCompDaysCommand(source.context, source.runner);
-    const std::vector<char> file = FileBytes("95030001.kvf");
+    const std::vector<char> file = FirstDayFile(source);
 
     ClubFixture club;
     WriteFileBytes("new.kvf", file);
