@@ -6,8 +6,8 @@
 #include "cli/cli_context.h"
 #include "cli/record_lookup.h"
 #include "csv/csv_lists.h"
-#include "export/replacing_file.h"
 #include "records/tables.h"
+#include "storage/replacing_file.h"
 
 namespace kelvaro {
 namespace {

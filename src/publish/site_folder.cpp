@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <fstream>
 
-#include "export/replacing_file.h"
 #include "publish/site_names.h"
 #include "storage/file_io.h"
+#include "storage/replacing_file.h"
 
 namespace kelvaro {
 namespace {

@@ -1,19 +1,12 @@
 #include "transfer/transfer_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 
-#include "storage/file_io.h"
+#include "storage/replacing_file.h"
 
 namespace kelvaro {
 namespace {
@@ -114,27 +107,6 @@ bool ReadEntries(Reader& reader, std::uint16_t tag, bool emptyAllowed, std::vect
   return true;
 }
 
-// The temporary file a write of `path` goes into first, for mkstemp:
-// hidden, and marked as Kelvaro's, so that no file of the user's matches it.
-std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".kelvaro-"; }
-
-// Removes the temporary files of earlier writes of `path` that a kill left
-// behind: the prefix and six letters or digits, as mkstemp makes them.
-void RemoveLeftCopies(const std::filesystem::path& path) {
-  namespace fs = std::filesystem;
-  const std::string prefix = TemporaryPrefix(path);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }) &&
-        it->is_regular_file(error))
-      RemoveFile(it->path());
-  }
-}
-
 }  // namespace
 
 bool TransferContents::operator==(const TransferContents& other) const {
@@ -194,15 +166,14 @@ std::optional<TransferContents> ParseTransferFile(std::span<const char> bytes) {
 
 bool WriteTransferFile(const std::filesystem::path& path, const TransferContents& contents) {
   const std::vector<char> bytes = TransferFileBytes(contents);
-  RemoveLeftCopies(path);
-  std::string temporary = (path.parent_path() / (TemporaryPrefix(path) + "XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const bool written = ::fchmod(fd, 0644) == 0 && WriteFile(fd, temporary, bytes) && SyncFile(fd, temporary);
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && RenameFile(temporary, path)) return true;
-  RemoveFile(temporary);
-  return false;
+  try {
+    ReplacingFile file(path);
+    file.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.Commit();
+    return true;
+  } catch (const FileError&) {
+    return false;
+  }
 }
 
 std::optional<TransferContents> ReadTransferFile(const std::filesystem::path& path) {

@@ -53,12 +53,9 @@ std::vector<char> TransferFileBytes(const TransferContents& contents);
 // add them). The running totals of the games are not taken over.
 std::optional<TransferContents> ParseTransferFile(std::span<const char> bytes);
 
-// Writes the file in one piece: the bytes go to a temporary file beside it,
-// which then replaces it, so that a failed write leaves no half file behind
-// (and an earlier file of that name as it was). Temporary files of earlier
-// writes of that name that a kill left (".<name>.kelvaro-XXXXXX") are
-// removed first.
-// False on any error.
+// Writes the file in one piece through a ReplacingFile, so that a failed
+// write leaves no half file behind (and an earlier file of that name as it
+// was). False on any error.
 bool WriteTransferFile(const std::filesystem::path& path, const TransferContents& contents);
 // Reads and parses the whole file; nothing when it cannot be read or is
 // not a transfer file.

@@ -9,7 +9,7 @@
 #include "base/qt/services.h"
 #include "csv/qt/csv_export_dialog.h"
 #include "export/league_figures.h"
-#include "export/replacing_file.h"
+#include "storage/replacing_file.h"
 
 namespace kelvaro {
 namespace {

@@ -7,11 +7,11 @@
 #include "base/ansi_text.h"
 #include "base/qt/command_context.h"
 #include "base/qt/services.h"
-#include "export/replacing_file.h"
 #include "publish/made_time.h"
 #include "publish/qt/publish_dialog.h"
 #include "publish/website.h"
 #include "records/conventions.h"
+#include "storage/replacing_file.h"
 
 namespace kelvaro {
 namespace {

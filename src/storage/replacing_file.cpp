@@ -1,9 +1,11 @@
-#include "export/replacing_file.h"
+#include "storage/replacing_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <utility>
 
@@ -16,6 +18,27 @@ namespace {
 // transfer files are.
 constexpr mode_t kFileMode = 0644;
 
+// The temporary file a write of `path` goes into first, for mkstemp:
+// hidden, and marked as Kelvaro's, so that no file of the user's matches it.
+std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".kelvaro-"; }
+
+// Removes the temporary files of earlier writes of `path` that a kill left
+// behind: the prefix and six letters or digits, as mkstemp makes them.
+void RemoveLeftCopies(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  const std::string prefix = TemporaryPrefix(path);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }) &&
+        it->is_regular_file(error))
+      RemoveFile(it->path());
+  }
+}
+
 }  // namespace
 
 void ThrowFileError(std::string_view verb, const std::filesystem::path& path) {
@@ -25,7 +48,8 @@ void ThrowFileError(std::string_view verb, const std::filesystem::path& path) {
 }
 
 ReplacingFile::ReplacingFile(std::filesystem::path path) : path_(std::move(path)) {
-  std::string pattern = (path_.parent_path() / ("." + path_.filename().string() + ".XXXXXX")).string();
+  RemoveLeftCopies(path_);
+  std::string pattern = (path_.parent_path() / (TemporaryPrefix(path_) + "XXXXXX")).string();
   fd_ = ::mkstemp(pattern.data());
   if (fd_ < 0) ThrowFileError("write", path_);
   temporary_ = pattern;

@@ -22,8 +22,9 @@ class FileError : public std::runtime_error {
 // (made at construction, so that a folder that takes no file fails before
 // the text is made) and moves that over the file's name once it reached the
 // disk. Until then a file of that name stays as it was; whatever fails, the
-// hidden file is removed again. The writes go through the storage layer's
-// file calls.
+// hidden file is removed again, and hidden files of that name that a kill
+// left (".<name>.kelvaro-XXXXXX") go at the next construction. The writes go
+// through the storage layer's file calls.
 class ReplacingFile {
  public:
   // Throws FileError when the folder takes no new file.
