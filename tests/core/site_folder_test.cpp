@@ -6,9 +6,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "export/replacing_file.h"
 #include "file_faults.h"
 #include "publish/site_folder.h"
+#include "storage/replacing_file.h"
 #include "temp_dir.h"
 
 namespace kelvaro {

@@ -9,10 +9,10 @@
 #include "charts/development_chart.h"
 #include "publish/development_svg.h"
 #include "publish/html_text.h"
-#include "export/replacing_file.h"
 #include "publish/site_folder.h"
 #include "publish/site_names.h"
 #include "publish/website.h"
+#include "storage/replacing_file.h"
 #include "test_league.h"
 
 namespace kelvaro {
